@@ -1,0 +1,63 @@
+// bracket-cases: writes ten balanced bracket-matching test cases, .1.in and
+// .1.out to .10.in and .10.out, into the current folder.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "case_set.hpp"
+#include "windows_random.hpp"
+
+// The name of the file being written.
+char in[228];  // NOLINT(*-avoid-c-arrays): a plain buffer for std::snprintf
+
+namespace {
+
+using bracket_cases::BracketCase;
+using bracket_cases::Verdict;
+
+// Replaces the file named by `name_format` and `case_number` with `line` and a
+// line end, written through std::cout: standard output is re-opened onto the
+// file in text mode. On failure, reports it on standard error and returns false.
+bool write_case_file(const char* name_format, int case_number, const std::string& line)
+{
+    // The formats only ever take a case number, which always fits.
+    std::snprintf(in, sizeof in, name_format, case_number);  // NOLINT(*-vararg)
+    errno = 0;
+    if (std::freopen(in, "w", stdout) != nullptr) {
+        std::cout << line << '\n';
+        // A full disk often shows only when the data leaves the buffer, and
+        // freopen would drop the error of closing the file, so flush here.
+        std::cout.flush();
+        if (std::cout && std::fflush(stdout) == 0) {
+            return true;
+        }
+    }
+    const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
+    std::cerr << "bracket-cases: " << in << ": " << reason << '\n';
+    return false;
+}
+
+std::string verdict_letter(Verdict verdict)
+{
+    return verdict == Verdict::valid ? "O" : "X";
+}
+
+}  // namespace
+
+int main()
+{
+    const bracket_cases::CaseSet cases = bracket_cases::choose_cases(bracket_cases::WindowsRandom{});
+
+    int case_number = 1;
+    for (const BracketCase& chosen : cases) {
+        if (!write_case_file(".%d.in", case_number, chosen.text) ||
+            !write_case_file(".%d.out", case_number, verdict_letter(chosen.verdict))) {
+            return EXIT_FAILURE;
+        }
+        ++case_number;
+    }
+    return EXIT_SUCCESS;
+}

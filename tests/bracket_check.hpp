@@ -1,0 +1,28 @@
+// An independent judge of bracket strings for the tests: the textbook stack
+// check that a string of ( ) [ ] { } is correctly nested.
+#pragma once
+
+#include <string>
+
+inline bool is_correctly_nested(const std::string& text)
+{
+    std::string open;
+    for (char bracket : text) {
+        switch (bracket) {
+        case '(': case '[': case '{':
+            open += bracket;
+            break;
+        case ')': case ']': case '}': {
+            const char opener = bracket == ')' ? '(' : bracket == ']' ? '[' : '{';
+            if (open.empty() || open.back() != opener) {
+                return false;
+            }
+            open.pop_back();
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return open.empty();
+}
