@@ -1,17 +1,30 @@
 // Draws one bracket case, tracking the open brackets on a stack as it goes.
 #include "bracket_case.hpp"
 
+#include <cstddef>
 #include <stack>
+#include <string_view>
 
 namespace bracket_cases {
 
 namespace {
 
-constexpr int bracket_kinds = 3;
-// Indexed by a draw modulo 6: the three openers, then their closers in the
-// same order.
-constexpr char brackets[] = {'(', '{', '[', ')', ']', '}'};
-constexpr char openers_of_closers[] = {'(', '[', '{'};
+// A draw modulo 6 indexes this: the openers first, so that a draw modulo 3
+// can only pick an opener. Note that 1 and 4 are not a pair.
+constexpr std::string_view brackets = "({[)]}";
+constexpr std::size_t opener_kinds = 3;
+
+constexpr char opener_of(char closer)
+{
+    switch (closer) {
+        case ')':
+            return '(';
+        case ']':
+            return '[';
+        default:
+            return '{';
+    }
+}
 
 }  // namespace
 
@@ -22,14 +35,15 @@ BracketCase generate_case(int length, const RandomSource& next_random)
     bool mismatched = false;
 
     for (int drawn = 0; drawn < length; ++drawn) {
-        int value = next_random() % (2 * bracket_kinds);
+        std::size_t value = static_cast<std::size_t>(next_random()) % brackets.size();
         if (open_brackets.empty()) {
-            value %= bracket_kinds;
+            value %= opener_kinds;
         }
-        text += brackets[value];
-        if (value < bracket_kinds) {
-            open_brackets.push(brackets[value]);
-        } else if (open_brackets.top() == openers_of_closers[value - bracket_kinds]) {
+        const char bracket = brackets[value];
+        text += bracket;
+        if (value < opener_kinds) {
+            open_brackets.push(bracket);
+        } else if (open_brackets.top() == opener_of(bracket)) {
             open_brackets.pop();
         } else {
             // The unmatched opener stays open: a later closer may still match it.

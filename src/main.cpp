@@ -49,7 +49,8 @@ std::string verdict_letter(Verdict verdict)
 
 int main()
 {
-    const bracket_cases::CaseSet cases = bracket_cases::choose_cases(bracket_cases::WindowsRandom{});
+    const bracket_cases::CaseSet cases =
+        bracket_cases::choose_cases(bracket_cases::WindowsRandom{});
 
     int case_number = 1;
     for (const BracketCase& chosen : cases) {

@@ -24,7 +24,10 @@ struct ScriptedCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ScriptedCase& scripted, std::ostream* out) { *out << scripted.name; }
+void PrintTo(const ScriptedCase& scripted, std::ostream* out)
+{
+    *out << scripted.name;
+}
 
 class GenerateCaseTest : public testing::TestWithParam<ScriptedCase> {};
 
@@ -45,15 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
     ScriptedDraws, GenerateCaseTest,
     testing::Values(
         ScriptedCase{"EachValueHasItsBracket", {0, 1, 2, 4, 5, 3}, "({[]})", Verdict::valid},
-        ScriptedCase{"ClosersFoldToOpenersOnAnEmptyStack", {3, 3, 4, 5, 5, 4}, "(){}[]",
-                     Verdict::valid},
+        ScriptedCase{
+            "ClosersFoldToOpenersOnAnEmptyStack", {3, 3, 4, 5, 5, 4}, "(){}[]", Verdict::valid},
         ScriptedCase{"ValuesAreTakenModuloSix", {41, 18467}, "[}", Verdict::invalid},
-        ScriptedCase{"MismatchStaysInvalidAfterTheStackEmpties", {0, 4, 3, 3, 3}, "(])()",
-                     Verdict::invalid},
-        ScriptedCase{"MismatchLeavesTheOpenerForALaterCloser", {2, 0, 5, 3, 4, 4}, "[(})]{",
+        ScriptedCase{
+            "MismatchStaysInvalidAfterTheStackEmpties", {0, 4, 3, 3, 3}, "(])()", Verdict::invalid},
+        ScriptedCase{"MismatchLeavesTheOpenerForALaterCloser",
+                     {2, 0, 5, 3, 4, 4},
+                     "[(})]{",
                      Verdict::invalid},
         ScriptedCase{"OpenersLeftOpenAreInvalid", {0, 2, 4, 0}, "([](", Verdict::invalid}),
-    [](const testing::TestParamInfo<ScriptedCase>& instance) { return std::string(instance.param.name); });
+    [](const testing::TestParamInfo<ScriptedCase>& instance) {
+        return std::string(instance.param.name);
+    });
 
 TEST(GenerateCase, AgreesWithAnIndependentCheckOverManyRealDraws)
 {

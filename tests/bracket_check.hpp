@@ -9,19 +9,23 @@ inline bool is_correctly_nested(const std::string& text)
     std::string open;
     for (char bracket : text) {
         switch (bracket) {
-        case '(': case '[': case '{':
-            open += bracket;
-            break;
-        case ')': case ']': case '}': {
-            const char opener = bracket == ')' ? '(' : bracket == ']' ? '[' : '{';
-            if (open.empty() || open.back() != opener) {
-                return false;
+            case '(':
+            case '[':
+            case '{':
+                open += bracket;
+                break;
+            case ')':
+            case ']':
+            case '}': {
+                const char opener = bracket == ')' ? '(' : bracket == ']' ? '[' : '{';
+                if (open.empty() || open.back() != opener) {
+                    return false;
+                }
+                open.pop_back();
+                break;
             }
-            open.pop_back();
-            break;
-        }
-        default:
-            return false;
+            default:
+                return false;
         }
     }
     return open.empty();

@@ -28,7 +28,10 @@ struct Balancing {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Balancing& balancing, std::ostream* out) { *out << balancing.name; }
+void PrintTo(const Balancing& balancing, std::ostream* out)
+{
+    *out << balancing.name;
+}
 
 class ChooseCasesTest : public testing::TestWithParam<Balancing> {};
 
@@ -56,7 +59,8 @@ TEST_P(ChooseCasesTest, KeepsCasesUntilBothQuotasAreFull)
 
 std::vector<std::string> repeated(const std::string& text, std::size_t times)
 {
-    return std::vector<std::string>(times, text);
+    std::vector<std::string> texts(times, text);
+    return texts;
 }
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
@@ -70,17 +74,23 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptedDraws, ChooseCasesTest,
-    testing::Values(
-        Balancing{"ValidQuotaFillsFirst",
-                  joined({repeated(valid_text, 5), repeated(dropped_valid_text, 2),
-                          repeated(invalid_text, 5)}),
-                  joined({repeated(valid_text, 5), repeated(invalid_text, 5)})},
-        Balancing{"InvalidQuotaFillsFirst",
-                  joined({repeated(invalid_text, 3), {valid_text}, repeated(invalid_text, 2),
-                          {dropped_invalid_text}, repeated(valid_text, 4)}),
-                  joined({repeated(invalid_text, 3), {valid_text}, repeated(invalid_text, 2),
-                          repeated(valid_text, 4)})}),
-    [](const testing::TestParamInfo<Balancing>& instance) { return std::string(instance.param.name); });
+    testing::Values(Balancing{"ValidQuotaFillsFirst",
+                              joined({repeated(valid_text, 5), repeated(dropped_valid_text, 2),
+                                      repeated(invalid_text, 5)}),
+                              joined({repeated(valid_text, 5), repeated(invalid_text, 5)})},
+                    Balancing{"InvalidQuotaFillsFirst",
+                              joined({repeated(invalid_text, 3),
+                                      {valid_text},
+                                      repeated(invalid_text, 2),
+                                      {dropped_invalid_text},
+                                      repeated(valid_text, 4)}),
+                              joined({repeated(invalid_text, 3),
+                                      {valid_text},
+                                      repeated(invalid_text, 2),
+                                      repeated(valid_text, 4)})}),
+    [](const testing::TestParamInfo<Balancing>& instance) {
+        return std::string(instance.param.name);
+    });
 
 TEST(ChooseCases, KeepsTheSameTenCasesOnEveryPlatform)
 {

@@ -80,9 +80,8 @@ protected:
         program_ = fs::absolute(BRACKET_CASES_PROGRAM_NAME);
         ASSERT_TRUE(fs::exists(program_)) << program_;
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("bracket-cases-" + std::string(test->name()) + "-" +
-                 std::to_string(std::random_device{}()));
+        root_ = fs::temp_directory_path() / ("bracket-cases-" + std::string(test->name()) + "-" +
+                                             std::to_string(std::random_device{}()));
         fs::remove_all(root_);
         fs::create_directories(folder());
         previous_folder_ = fs::current_path();
