@@ -18,26 +18,34 @@ namespace {
 using bracket_cases::BracketCase;
 using bracket_cases::Verdict;
 
+// Says on standard error that the file named in `in` could not be written.
+void report_failure()
+{
+    const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
+    std::cerr << "bracket-cases: " << in << ": " << reason << '\n';
+}
+
 // Replaces the file named by `name_format` and `case_number` with `line` and a
 // line end, written through std::cout: standard output is re-opened onto the
-// file in text mode. On failure, reports it on standard error and returns false.
+// file in text mode. On failure, reports it and returns false.
 bool write_case_file(const char* name_format, int case_number, const std::string& line)
 {
     // The formats only ever take a case number, which always fits.
     std::snprintf(in, sizeof in, name_format, case_number);  // NOLINT(*-vararg)
     errno = 0;
-    if (std::freopen(in, "w", stdout) != nullptr) {
-        std::cout << line << '\n';
-        // A full disk often shows only when the data leaves the buffer, and
-        // freopen would drop the error of closing the file, so flush here.
-        std::cout.flush();
-        if (std::cout && std::fflush(stdout) == 0) {
-            return true;
-        }
+    if (std::freopen(in, "w", stdout) == nullptr) {
+        report_failure();
+        return false;
     }
-    const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
-    std::cerr << "bracket-cases: " << in << ": " << reason << '\n';
-    return false;
+    errno = 0;
+    // A full disk often shows only when the data leaves the buffer, and the
+    // next freopen would drop the error of closing this file, so flush now.
+    std::cout << line << '\n' << std::flush;
+    if (!std::cout || std::fflush(stdout) != 0) {
+        report_failure();
+        return false;
+    }
+    return true;
 }
 
 std::string verdict_letter(Verdict verdict)
