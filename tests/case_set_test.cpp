@@ -16,15 +16,27 @@ namespace {
 using bracket_cases::choose_cases;
 using bracket_cases::Verdict;
 
-const std::string valid_text = "()()()()()";
-const std::string dropped_valid_text = "{}{}{}{}{}";
-const std::string invalid_text = "((((((((((";
-const std::string dropped_invalid_text = "[[[[[[[[[[";
+// A run of draws, one letter a case: V and I are a valid and an invalid case
+// that must be kept, v and i a valid and an invalid case that must be
+// dropped. Each letter has a text of its own, so the kept texts show which
+// cases were kept.
+std::string text_of(char letter)
+{
+    switch (letter) {
+        case 'V':
+            return "()()()()()";
+        case 'v':
+            return "{}{}{}{}{}";
+        case 'I':
+            return "((((((((((";
+        default:
+            return "[[[[[[[[[[";
+    }
+}
 
 struct Balancing {
     const char* name;
-    std::vector<std::string> drawn;
-    std::vector<std::string> kept;
+    std::string drawn;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -37,60 +49,37 @@ class ChooseCasesTest : public testing::TestWithParam<Balancing> {};
 
 TEST_P(ChooseCasesTest, KeepsCasesUntilBothQuotasAreFull)
 {
-    const Balancing& balancing = GetParam();
+    const std::string& drawn = GetParam().drawn;
     std::vector<int> values;
-    for (const std::string& text : balancing.drawn) {
-        const std::vector<int> draws = values_of(text);
+    std::string kept;
+    for (char letter : drawn) {
+        const std::vector<int> draws = values_of(text_of(letter));
         values.insert(values.end(), draws.begin(), draws.end());
+        if (letter == 'V' || letter == 'I') {
+            kept += letter;
+        }
     }
     ScriptedRandom random(values);
 
     const bracket_cases::CaseSet cases = choose_cases(std::ref(random));
 
-    ASSERT_EQ(cases.size(), balancing.kept.size());
+    ASSERT_EQ(kept.size(), cases.size()) << "a script keeps ten cases";
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(cases[i].text, balancing.kept[i]) << "case " << i + 1;
-        const bool valid = balancing.kept[i] == valid_text;
-        EXPECT_EQ(cases[i].verdict, valid ? Verdict::valid : Verdict::invalid) << "case " << i + 1;
+        EXPECT_EQ(cases[i].text, text_of(kept[i])) << "case " << i + 1;
+        EXPECT_EQ(cases[i].verdict, kept[i] == 'V' ? Verdict::valid : Verdict::invalid)
+            << "case " << i + 1;
     }
     // Every draw of a dropped case is spent, and nothing after the tenth kept case.
     EXPECT_EQ(random.drawn(), values.size());
 }
 
-std::vector<std::string> repeated(const std::string& text, std::size_t times)
-{
-    std::vector<std::string> texts(times, text);
-    return texts;
-}
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const std::vector<std::string>& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ScriptedDraws, ChooseCasesTest,
-    testing::Values(Balancing{"ValidQuotaFillsFirst",
-                              joined({repeated(valid_text, 5), repeated(dropped_valid_text, 2),
-                                      repeated(invalid_text, 5)}),
-                              joined({repeated(valid_text, 5), repeated(invalid_text, 5)})},
-                    Balancing{"InvalidQuotaFillsFirst",
-                              joined({repeated(invalid_text, 3),
-                                      {valid_text},
-                                      repeated(invalid_text, 2),
-                                      {dropped_invalid_text},
-                                      repeated(valid_text, 4)}),
-                              joined({repeated(invalid_text, 3),
-                                      {valid_text},
-                                      repeated(invalid_text, 2),
-                                      repeated(valid_text, 4)})}),
-    [](const testing::TestParamInfo<Balancing>& instance) {
-        return std::string(instance.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(ScriptedDraws, ChooseCasesTest,
+                         testing::Values(Balancing{"NoneDropped", "VIIVIVVIIV"},
+                                         Balancing{"ValidQuotaFillsFirst", "VVVVVvvIIIII"},
+                                         Balancing{"InvalidQuotaFillsFirst", "IIIVIIiiVVVV"}),
+                         [](const testing::TestParamInfo<Balancing>& instance) {
+                             return std::string(instance.param.name);
+                         });
 
 TEST(ChooseCases, KeepsTheSameTenCasesOnEveryPlatform)
 {

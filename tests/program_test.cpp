@@ -126,7 +126,7 @@ protected:
         return names;
     }
 
-    // A failed run says so in one line naming the file, and writes no case file after it.
+    // A failed run says so in one line naming the file and the reason, and prints nothing else.
     void expect_failure_on(const Outcome& run, const std::string& file_name) const
     {
         EXPECT_EQ(run.status, 1);
