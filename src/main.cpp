@@ -39,9 +39,10 @@ bool write_case_file(const char* name_format, int case_number, const std::string
     }
     errno = 0;
     // A full disk often shows only when the data leaves the buffer, and the
-    // next freopen would drop the error of closing this file, so flush now.
+    // next freopen would drop the error of closing this file, so flush now:
+    // std::cout writes through stdout, so its flush is stdout's fflush.
     std::cout << line << '\n' << std::flush;
-    if (!std::cout || std::fflush(stdout) != 0) {
+    if (!std::cout) {
         report_failure();
         return false;
     }
