@@ -126,6 +126,16 @@ protected:
         return names;
     }
 
+    // The bytes of the twenty case files, in the order of case_file_names().
+    std::vector<std::string> case_file_contents() const
+    {
+        std::vector<std::string> contents;
+        for (const std::string& name : case_file_names()) {
+            contents.push_back(read_bytes(folder() / name));
+        }
+        return contents;
+    }
+
     // A failed run says so in one line naming the file and the reason, and prints nothing else.
     void expect_failure_on(const Outcome& run, const std::string& file_name) const
     {
@@ -189,17 +199,10 @@ TEST_F(ProgramTest, WritesTheSameCasesOnEveryPlatform)
 TEST_F(ProgramTest, TwoRunsWriteIdenticalFiles)
 {
     ASSERT_EQ(run_program().status, 0);
-    std::vector<std::string> first_run;
-    for (const std::string& name : case_file_names()) {
-        first_run.push_back(read_bytes(folder() / name));
-    }
+    const std::vector<std::string> first_run = case_file_contents();
 
     ASSERT_EQ(run_program().status, 0);
-    std::vector<std::string> second_run;
-    for (const std::string& name : case_file_names()) {
-        second_run.push_back(read_bytes(folder() / name));
-    }
-    EXPECT_EQ(first_run, second_run);
+    EXPECT_EQ(case_file_contents(), first_run);
 }
 
 TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
