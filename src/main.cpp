@@ -18,11 +18,14 @@ namespace {
 using bracket_cases::BracketCase;
 using bracket_cases::Verdict;
 
-// Says on standard error that the file named in `in` could not be written.
-void report_failure()
+// Says on standard error that the file named in `in` could not be written,
+// for the reason in `error` (an errno value, or 0 where none was given). The
+// line is built first and leaves in one write, so that it stays whole on a
+// standard error shared with other programs.
+void report_failure(int error)
 {
-    const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
-    std::cerr << "bracket-cases: " << in << ": " << reason << '\n';
+    const char* reason = error != 0 ? std::strerror(error) : "write failed";
+    std::cerr << std::string("bracket-cases: ") + in + ": " + reason + '\n';
 }
 
 // Replaces the file named by `name_format` and `case_number` with `line` and a
@@ -34,7 +37,10 @@ bool write_case_file(const char* name_format, int case_number, const std::string
     std::snprintf(in, sizeof in, name_format, case_number);  // NOLINT(*-vararg)
     errno = 0;
     if (std::freopen(in, "w", stdout) == nullptr) {
-        report_failure();
+        report_failure(errno);
+        // stdout is closed now: detach std::cout from it, so that nothing
+        // flushes the closed stream, not even at exit.
+        std::cout.rdbuf(nullptr);
         return false;
     }
     errno = 0;
@@ -43,7 +49,7 @@ bool write_case_file(const char* name_format, int case_number, const std::string
     // std::cout writes through stdout, so its flush is stdout's fflush.
     std::cout << line << '\n' << std::flush;
     if (!std::cout) {
-        report_failure();
+        report_failure(errno);
         return false;
     }
     return true;
@@ -58,6 +64,9 @@ std::string verdict_letter(Verdict verdict)
 
 int main()
 {
+    // std::cerr is tied to std::cout, which would flush the case file being
+    // written, or a closed stdout, before every error line.
+    std::cerr.tie(nullptr);
     const bracket_cases::CaseSet cases =
         bracket_cases::choose_cases(bracket_cases::WindowsRandom{});
 

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,12 @@ const std::string line_end = "\r\n";
 #else
 const std::string line_end = "\n";
 #endif
+
+// Links to /dev/full that CTest's full_device fixture makes beforehand in the
+// tests' working folder (see tests/CMakeLists.txt): for each case file name
+// N, a folder N holding only a link N, and a link standard-error. The host
+// makes them because a Windows program under Wine can't link to a device.
+const fs::path full_device_links = "full-device";
 
 std::string read_bytes(const fs::path& path)
 {
@@ -54,12 +62,28 @@ std::string out_name(int case_number)
     return "." + std::to_string(case_number) + ".out";
 }
 
+struct CaseFile {
+    std::string name;
+    std::string contents;
+};
+
+// The twenty files of a run, with their contents, in the order they are written.
+std::vector<CaseFile> expected_case_files()
+{
+    std::vector<CaseFile> files;
+    for (int number = 1; number <= 10; ++number) {
+        const ExpectedCase& expected = expected_cases[static_cast<std::size_t>(number - 1)];
+        files.push_back({in_name(number), expected.text + line_end});
+        files.push_back({out_name(number), expected.letter + line_end});
+    }
+    return files;
+}
+
 std::vector<std::string> case_file_names()
 {
     std::vector<std::string> names;
-    for (int number = 1; number <= 10; ++number) {
-        names.push_back(in_name(number));
-        names.push_back(out_name(number));
+    for (const CaseFile& file : expected_case_files()) {
+        names.push_back(file.name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -72,7 +96,8 @@ struct Outcome {
 };
 
 // Each test gets a folder of its own to run the program in, with its console
-// captured beside that folder.
+// captured beside that folder. The test itself never changes its current
+// folder: the command that runs the program does.
 class ProgramTest : public testing::Test {
 protected:
     void SetUp() override
@@ -80,34 +105,56 @@ protected:
         program_ = fs::absolute(BRACKET_CASES_PROGRAM_NAME);
         ASSERT_TRUE(fs::exists(program_)) << program_;
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("bracket-cases-" + std::string(test->name()) + "-" +
-                                             std::to_string(std::random_device{}()));
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        root_ = fs::temp_directory_path() /
+                ("bracket-cases-" + name + "-" + std::to_string(std::random_device{}()));
         fs::remove_all(root_);
-        fs::create_directories(folder());
-        previous_folder_ = fs::current_path();
+        folder_ = root_ / "run";
+        fs::create_directories(folder_);
     }
 
+    // Never throws, whatever SetUp managed: an empty path removes nothing.
+    // A full-device folder is left to the fixture that made it: under Wine,
+    // removing a link to a device never returns.
     void TearDown() override
     {
-        fs::current_path(previous_folder_);
-        fs::remove_all(root_);
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
     }
 
-    fs::path folder() const { return root_ / "run"; }
+    const fs::path& folder() const { return folder_; }
 
-    Outcome run_program() const
+    // Runs in the fixture's folder that holds only a link named `file_name`
+    // to /dev/full, in place of the fresh folder.
+    void run_in_full_device_folder(const std::string& file_name)
+    {
+        const fs::path prepared = fs::absolute(full_device_links / file_name);
+        ASSERT_TRUE(fs::is_directory(prepared))
+            << prepared << " is made by CTest's full_device fixture: run the tests with ctest";
+        folder_ = prepared;
+    }
+
+    // Runs the program in folder(). Its standard error goes to a file beside
+    // the folder unless `error_redirection` sends it elsewhere.
+    Outcome run_program(const std::string& error_redirection = "") const
     {
         const fs::path printed = root_ / "stdout.txt";
         const fs::path errors = root_ / "stderr.txt";
+#ifdef _WIN32
+        const std::string change_folder = "cd /d ";
+#else
+        const std::string change_folder = "cd ";
+#endif
         std::string command =
-            quoted(program_) + " ignored-argument >" + quoted(printed) + " 2>" + quoted(errors);
+            change_folder + quoted(folder()) + " && " + quoted(program_) + " ignored-argument >" +
+            quoted(printed) + " " +
+            (error_redirection.empty() ? "2>" + quoted(errors) : error_redirection);
 #ifdef _WIN32
         // cmd /c drops the outer quotes of a line that holds several.
         command = '"' + command + '"';
 #endif
-        fs::current_path(folder());
         const int result = std::system(command.c_str());
-        fs::current_path(previous_folder_);
 #ifdef _WIN32
         const int status = result;
 #else
@@ -136,22 +183,10 @@ protected:
         return contents;
     }
 
-    // A failed run says so in one line naming the file and the reason, and prints nothing else.
-    void expect_failure_on(const Outcome& run, const std::string& file_name) const
-    {
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.printed, "");
-        const std::string prefix = "bracket-cases: " + file_name + ": ";
-        EXPECT_EQ(run.errors.rfind(prefix, 0), 0U) << run.errors;
-        EXPECT_GT(run.errors.size(), prefix.size() + line_end.size()) << "no reason given";
-        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-        EXPECT_EQ(run.errors.back(), '\n');
-    }
-
 private:
     fs::path program_;
     fs::path root_;
-    fs::path previous_folder_;
+    fs::path folder_;
 };
 
 TEST_F(ProgramTest, WritesTheTwentyCaseFilesSilently)
@@ -189,10 +224,8 @@ TEST_F(ProgramTest, WritesTheSameCasesOnEveryPlatform)
 {
     ASSERT_EQ(run_program().status, 0);
 
-    for (int number = 1; number <= 10; ++number) {
-        const ExpectedCase& expected = expected_cases[static_cast<std::size_t>(number - 1)];
-        EXPECT_EQ(read_bytes(folder() / in_name(number)), expected.text + line_end);
-        EXPECT_EQ(read_bytes(folder() / out_name(number)), expected.letter + line_end);
+    for (const CaseFile& expected : expected_case_files()) {
+        EXPECT_EQ(read_bytes(folder() / expected.name), expected.contents) << expected.name;
     }
 }
 
@@ -224,28 +257,117 @@ TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
     EXPECT_EQ(files_in_folder().size(), 20U + 3U);
 }
 
-TEST_F(ProgramTest, FailsOnAFolderInThePlaceOfTheFirstCaseFile)
+// What stands in the place of a case file, and stops the run there.
+enum class Obstacle { folder, full_device };
+
+// The reason the platform's runtime gives for failing on `obstacle`.
+std::string reason_for(Obstacle obstacle)
 {
-    fs::create_directory(folder() / ".1.in");
-
-    const Outcome run = run_program();
-
-    expect_failure_on(run, ".1.in");
-    EXPECT_EQ(files_in_folder(), std::vector<std::string>{".1.in"});
-}
-
-TEST_F(ProgramTest, FailsWhenTheLastCaseFileCannotBeWritten)
-{
-#ifndef __linux__
-    GTEST_SKIP() << "needs /dev/full";
+    if (obstacle == Obstacle::full_device) {
+        return "No space left on device";
+    }
+#ifdef _WIN32
+    return "Permission denied";
 #else
-    fs::create_symlink("/dev/full", folder() / ".10.out");
-
-    const Outcome run = run_program();
-
-    expect_failure_on(run, ".10.out");
-    EXPECT_EQ(run.errors, "bracket-cases: .10.out: No space left on device\n");
+    return "Is a directory";
 #endif
 }
+
+using FailurePath = std::tuple<Obstacle, std::string>;
+
+class FailurePathTest : public ProgramTest, public testing::WithParamInterface<FailurePath> {};
+
+TEST_P(FailurePathTest, StopsWithOneErrorLineAndKeepsTheFilesBefore)
+{
+    const auto& [obstacle, file_name] = GetParam();
+    if (obstacle == Obstacle::folder) {
+        fs::create_directory(folder() / file_name);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(run_in_full_device_folder(file_name));
+    }
+
+    const Outcome run = run_program();
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.printed, "");
+    EXPECT_EQ(run.errors, "bracket-cases: " + file_name + ": " + reason_for(obstacle) + line_end);
+    std::vector<std::string> left = {file_name};
+    for (const CaseFile& before : expected_case_files()) {
+        if (before.name == file_name) {
+            break;
+        }
+        EXPECT_EQ(read_bytes(folder() / before.name), before.contents) << before.name;
+        left.push_back(before.name);
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(files_in_folder(), left) << "only the files before it, and the obstacle";
+
+    const fs::path obstacle_path = folder() / file_name;
+    if (obstacle == Obstacle::folder) {
+        EXPECT_TRUE(fs::is_directory(obstacle_path));
+        EXPECT_TRUE(fs::is_empty(obstacle_path));
+    } else {
+#ifdef _WIN32
+        // Under Wine the link looks like the device it points to, which the
+        // runtime can't query: that it is still listed above must do.
+        std::error_code unknown;
+        EXPECT_FALSE(fs::is_directory(obstacle_path, unknown));
+#else
+        EXPECT_TRUE(fs::is_symlink(obstacle_path));
+        EXPECT_EQ(fs::read_symlink(obstacle_path), "/dev/full");
+#endif
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ObstacleInPlaceOfACaseFile, FailurePathTest,
+                         testing::Combine(testing::Values(Obstacle::folder, Obstacle::full_device),
+                                          testing::Values(".1.in", ".4.in", ".7.out", ".10.out")),
+                         [](const testing::TestParamInfo<FailurePath>& instance) {
+                             std::string name = std::get<0>(instance.param) == Obstacle::folder
+                                                    ? "Folder"
+                                                    : "FullDevice";
+                             for (const char letter : std::get<1>(instance.param)) {
+                                 name += letter == '.' ? '_' : letter;
+                             }
+                             return name;
+                         });
+
+// Where the error line can't go, the status still tells of the failure.
+enum class UnwritableErrors { closed, full };
+
+class UnwritableErrorsTest : public ProgramTest,
+                             public testing::WithParamInterface<UnwritableErrors> {};
+
+TEST_P(UnwritableErrorsTest, StillEndsWithStatusOne)
+{
+    const fs::path full_errors = fs::absolute(full_device_links / "standard-error");
+    fs::create_directory(folder() / ".1.in");
+
+    const Outcome run =
+        run_program(GetParam() == UnwritableErrors::closed ? "2>&-" : "2>" + quoted(full_errors));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.printed, "");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{".1.in"});
+    if (GetParam() == UnwritableErrors::full) {
+        // Had the link been missing, the redirection would have made a file.
+        std::error_code no_file;
+        EXPECT_FALSE(fs::is_regular_file(full_errors, no_file)) << full_errors;
+    }
+}
+
+#ifdef _WIN32
+// cmd has no way to close a stream.
+const std::vector<UnwritableErrors> unwritable_errors = {UnwritableErrors::full};
+#else
+const std::vector<UnwritableErrors> unwritable_errors = {UnwritableErrors::closed,
+                                                         UnwritableErrors::full};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
+                         [](const testing::TestParamInfo<UnwritableErrors>& instance) {
+                             return std::string(
+                                 instance.param == UnwritableErrors::closed ? "Closed" : "Full");
+                         });
 
 }  // namespace

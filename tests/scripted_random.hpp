@@ -1,13 +1,13 @@
 // A random source that plays back a fixed list of values, for driving the
-// generator through exact draws.
+// generator through exact draws. Drawing past the end throws, which ends the
+// test at once: a loop that keeps drawing would otherwise never stop.
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 // The draw value that yields `bracket`, with some opener open where it is a
 // closer; on an empty stack, the values 0, 1, 2 yield the openers ( { [.
@@ -34,8 +34,8 @@ public:
     int operator()()
     {
         if (next_ == values_.size()) {
-            ADD_FAILURE() << "drew more than the " << values_.size() << " scripted values";
-            return 0;
+            throw std::out_of_range("drew more than the " + std::to_string(values_.size()) +
+                                    " scripted values");
         }
         return values_[next_++];
     }
