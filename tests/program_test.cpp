@@ -319,8 +319,14 @@ TEST_P(FailurePathTest, StopsWithOneErrorLineAndKeepsTheFilesBefore)
     }
 }
 
+#ifdef BRACKET_CASES_NO_FULL_DEVICE
+const std::vector<Obstacle> obstacles = {Obstacle::folder};
+#else
+const std::vector<Obstacle> obstacles = {Obstacle::folder, Obstacle::full_device};
+#endif
+
 INSTANTIATE_TEST_SUITE_P(ObstacleInPlaceOfACaseFile, FailurePathTest,
-                         testing::Combine(testing::Values(Obstacle::folder, Obstacle::full_device),
+                         testing::Combine(testing::ValuesIn(obstacles),
                                           testing::Values(".1.in", ".4.in", ".7.out", ".10.out")),
                          [](const testing::TestParamInfo<FailurePath>& instance) {
                              std::string name = std::get<0>(instance.param) == Obstacle::folder
@@ -356,13 +362,17 @@ TEST_P(UnwritableErrorsTest, StillEndsWithStatusOne)
     }
 }
 
-#ifdef _WIN32
-// cmd has no way to close a stream.
-const std::vector<UnwritableErrors> unwritable_errors = {UnwritableErrors::full};
-#else
-const std::vector<UnwritableErrors> unwritable_errors = {UnwritableErrors::closed,
-                                                         UnwritableErrors::full};
+// cmd has no way to close a stream, and only a host with /dev/full fills one:
+// on Windows itself, neither row is left.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnwritableErrorsTest);
+const std::vector<UnwritableErrors> unwritable_errors = {
+#ifndef _WIN32
+    UnwritableErrors::closed,
 #endif
+#ifndef BRACKET_CASES_NO_FULL_DEVICE
+    UnwritableErrors::full,
+#endif
+};
 
 INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
                          [](const testing::TestParamInfo<UnwritableErrors>& instance) {
