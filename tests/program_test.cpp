@@ -249,8 +249,9 @@ TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
 
     ASSERT_EQ(run_program().status, 0);
 
-    EXPECT_EQ(read_bytes(folder() / ".1.in"), expected_cases[0].text + line_end);
-    EXPECT_EQ(read_bytes(folder() / ".10.out"), expected_cases[9].letter + line_end);
+    const std::vector<CaseFile> expected = expected_case_files();
+    EXPECT_EQ(read_bytes(folder() / ".1.in"), expected.front().contents);
+    EXPECT_EQ(read_bytes(folder() / ".10.out"), expected.back().contents);
     for (const char* other : {".11.in", "1.in", "notes.txt"}) {
         EXPECT_EQ(read_bytes(folder() / other), stale) << other;
     }
