@@ -10,6 +10,11 @@
 #include "case_set.hpp"
 #include "windows_random.hpp"
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 // The name of the file being written.
 char in[228];  // NOLINT(*-avoid-c-arrays): a plain buffer for std::snprintf
 
@@ -55,6 +60,25 @@ bool write_case_file(const char* name_format, int case_number, const std::string
     return true;
 }
 
+// Where the program starts with descriptor 1 closed, opens /dev/null onto it.
+// freopen closes the stream it replaces before opening the new file; with
+// nothing open there, that close fails and its "Bad file descriptor" would
+// stand in errno in place of the real reason the case file failed.
+void open_standard_output()
+{
+#if defined(__unix__) || defined(__APPLE__)
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) {
+        return;
+    }
+    // The lowest free descriptor: 1, unless 0 is closed as well.
+    const int opened = open("/dev/null", O_WRONLY);  // NOLINT(*-vararg)
+    if (opened != -1 && opened != STDOUT_FILENO) {
+        dup2(opened, STDOUT_FILENO);
+        close(opened);
+    }
+#endif
+}
+
 std::string verdict_letter(Verdict verdict)
 {
     return verdict == Verdict::valid ? "O" : "X";
@@ -67,6 +91,7 @@ int main()
     // std::cerr is tied to std::cout, which would flush the case file being
     // written, or a closed stdout, before every error line.
     std::cerr.tie(nullptr);
+    open_standard_output();
     const bracket_cases::CaseSet cases =
         bracket_cases::choose_cases(bracket_cases::WindowsRandom{});
 

@@ -135,9 +135,11 @@ protected:
         folder_ = prepared;
     }
 
-    // Runs the program in folder(). Its standard error goes to a file beside
-    // the folder unless `error_redirection` sends it elsewhere.
-    Outcome run_program(const std::string& error_redirection = "") const
+    // Runs the program in folder(). Its standard output and standard error
+    // go to files beside the folder, unless `output_redirection` or
+    // `error_redirection` sets them up otherwise, as a shell's redirections.
+    Outcome run_program(const std::string& output_redirection = "",
+                        const std::string& error_redirection = "") const
     {
         const fs::path printed = root_ / "stdout.txt";
         const fs::path errors = root_ / "stderr.txt";
@@ -147,8 +149,8 @@ protected:
         const std::string change_folder = "cd ";
 #endif
         std::string command =
-            change_folder + quoted(folder()) + " && " + quoted(program_) + " ignored-argument >" +
-            quoted(printed) + " " +
+            change_folder + quoted(folder()) + " && " + quoted(program_) + " ignored-argument " +
+            (output_redirection.empty() ? ">" + quoted(printed) : output_redirection) + " " +
             (error_redirection.empty() ? "2>" + quoted(errors) : error_redirection);
 #ifdef _WIN32
         // cmd /c drops the outer quotes of a line that holds several.
@@ -173,14 +175,12 @@ protected:
         return names;
     }
 
-    // The bytes of the twenty case files, in the order of case_file_names().
-    std::vector<std::string> case_file_contents() const
+    // Checks that each of the twenty case files holds the bytes of the fixed table.
+    void expect_the_case_files() const
     {
-        std::vector<std::string> contents;
-        for (const std::string& name : case_file_names()) {
-            contents.push_back(read_bytes(folder() / name));
+        for (const CaseFile& expected : expected_case_files()) {
+            EXPECT_EQ(read_bytes(folder() / expected.name), expected.contents) << expected.name;
         }
-        return contents;
     }
 
 private:
@@ -224,18 +224,7 @@ TEST_F(ProgramTest, WritesTheSameCasesOnEveryPlatform)
 {
     ASSERT_EQ(run_program().status, 0);
 
-    for (const CaseFile& expected : expected_case_files()) {
-        EXPECT_EQ(read_bytes(folder() / expected.name), expected.contents) << expected.name;
-    }
-}
-
-TEST_F(ProgramTest, TwoRunsWriteIdenticalFiles)
-{
-    ASSERT_EQ(run_program().status, 0);
-    const std::vector<std::string> first_run = case_file_contents();
-
-    ASSERT_EQ(run_program().status, 0);
-    EXPECT_EQ(case_file_contents(), first_run);
+    expect_the_case_files();
 }
 
 TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
@@ -249,12 +238,15 @@ TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
 
     ASSERT_EQ(run_program().status, 0);
 
-    const std::vector<CaseFile> expected = expected_case_files();
-    EXPECT_EQ(read_bytes(folder() / ".1.in"), expected.front().contents);
-    EXPECT_EQ(read_bytes(folder() / ".10.out"), expected.back().contents);
+    expect_the_case_files();
     for (const char* other : {".11.in", "1.in", "notes.txt"}) {
         EXPECT_EQ(read_bytes(folder() / other), stale) << other;
     }
+    EXPECT_EQ(files_in_folder().size(), 20U + 3U);
+
+    // A run over a whole set, as a rerun finds it, writes the same set again.
+    ASSERT_EQ(run_program().status, 0);
+    expect_the_case_files();
     EXPECT_EQ(files_in_folder().size(), 20U + 3U);
 }
 
@@ -350,8 +342,8 @@ TEST_P(UnwritableErrorsTest, StillEndsWithStatusOne)
     const fs::path full_errors = fs::absolute(full_device_links / "standard-error");
     fs::create_directory(folder() / ".1.in");
 
-    const Outcome run =
-        run_program(GetParam() == UnwritableErrors::closed ? "2>&-" : "2>" + quoted(full_errors));
+    const Outcome run = run_program(
+        "", GetParam() == UnwritableErrors::closed ? "2>&-" : "2>" + quoted(full_errors));
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.printed, "");
@@ -380,5 +372,50 @@ INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(
                              return std::string(
                                  instance.param == UnwritableErrors::closed ? "Closed" : "Full");
                          });
+
+// A program started with standard output closed, by a shell's >&-, still
+// writes the cases through standard output, and a failure gives its own
+// reason. cmd has no way to close a stream, so on Windows no row is left.
+enum class ClosedStreams { output, input_and_output };
+
+class ClosedStreamsTest : public ProgramTest, public testing::WithParamInterface<ClosedStreams> {
+protected:
+    Outcome run_with_streams_closed() const
+    {
+        return run_program(GetParam() == ClosedStreams::output ? ">&-" : "<&- >&-");
+    }
+};
+
+TEST_P(ClosedStreamsTest, WritesTheTwentyCaseFiles)
+{
+    const Outcome run = run_with_streams_closed();
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(files_in_folder(), case_file_names());
+    expect_the_case_files();
+}
+
+TEST_P(ClosedStreamsTest, ReportsTheRealReason)
+{
+    fs::create_directory(folder() / ".1.in");
+
+    const Outcome run = run_with_streams_closed();
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "bracket-cases: .1.in: " + reason_for(Obstacle::folder) + line_end);
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{".1.in"});
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ClosedStreamsTest);
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(StartedWith, ClosedStreamsTest,
+                         testing::Values(ClosedStreams::output, ClosedStreams::input_and_output),
+                         [](const testing::TestParamInfo<ClosedStreams>& instance) {
+                             return std::string(instance.param == ClosedStreams::output
+                                                    ? "OutputClosed"
+                                                    : "InputAndOutputClosed");
+                         });
+#endif
 
 }  // namespace
