@@ -4,12 +4,52 @@
 set(BRACKET_CASES_MAINTAINER "The bracket-cases authors <bracket-cases@example.org>"
     CACHE STRING "Maintainer of the packages, as Name <address>")
 
+# The packages carry time stamps: the entry times of the .deb's and the .zip's
+# archives, and the link time in the Windows program's header. Each is the
+# source's own time, so that one source makes the same bytes wherever and
+# whenever it is built: SOURCE_DATE_EPOCH where the environment sets it, else
+# the time of the last commit of a git checkout, else the release time
+# recorded here, for a source without its history, such as a tarball.
+set(release_time 1797724800)  # 2026-12-20 00:00:00 UTC
+set(source_time ${release_time})
+find_package(Git QUIET)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(source_time "$ENV{SOURCE_DATE_EPOCH}")
+elseif(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
+    # The checkout may belong to another user; reading its last commit time
+    # trusts it no further than building it does.
+    execute_process(
+        COMMAND "${GIT_EXECUTABLE}" -c "safe.directory=${PROJECT_SOURCE_DIR}" log -1 --format=%ct
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        OUTPUT_VARIABLE commit_time
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET
+    )
+    if(commit_time MATCHES "^[0-9]+$")
+        set(source_time ${commit_time})
+    endif()
+endif()
+message(STATUS "Time stamp of the packages: ${source_time}")
+# cpack reads this before it writes a package.
+configure_file(packaging/source-time.cmake.in packaging/source-time.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/packaging/source-time.cmake")
+if(MINGW)
+    # GNU ld stamps a PE header with SOURCE_DATE_EPOCH in place of the time.
+    set_property(TARGET bracket-cases PROPERTY CXX_LINKER_LAUNCHER
+        "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${source_time}")
+endif()
+
 if(WIN32)
     install(FILES README.md LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 else()
     # Debian wants the manual page and the changelog compressed, and without a
     # time stamp (gzip -n), so that the package builds the same every time.
     find_program(GZIP_PROGRAM gzip REQUIRED)
+    # The changelog's entry is dated with the release time.
+    set(saved_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
+    set(ENV{SOURCE_DATE_EPOCH} ${release_time})
+    string(TIMESTAMP release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+    set(ENV{SOURCE_DATE_EPOCH} "${saved_source_date_epoch}")
     configure_file(packaging/changelog.in packaging/changelog @ONLY)
     set(compressed "")
     foreach(document IN ITEMS "${PROJECT_SOURCE_DIR}/doc/bracket-cases.1"
