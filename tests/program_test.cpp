@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <system_error>
@@ -14,6 +13,7 @@
 
 #include "bracket_check.hpp"
 #include "expected_cases.hpp"
+#include "read_bytes.hpp"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -35,12 +35,6 @@ const std::string line_end = "\n";
 // N, a folder N holding only a link N, and a link standard-error. The host
 // makes them because a Windows program under Wine can't link to a device.
 const fs::path full_device_links = "full-device";
-
-std::string read_bytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void write_bytes(const fs::path& path, const std::string& bytes)
 {

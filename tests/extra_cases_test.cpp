@@ -1,0 +1,318 @@
+// The hand-written cases of doc/extra-cases, read where they stand: their
+// layout, their answers against the tests' own judge, and, together with the
+// ten cases of every run, the wrong solutions that each of them catches.
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <ostream>
+#include <stack>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bracket_check.hpp"
+#include "expected_cases.hpp"
+#include "read_bytes.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path extra_cases_folder = BRACKET_CASES_EXTRA_CASES_DIR;
+constexpr int first_extra_case = 11;
+
+struct JudgeCase {
+    int number;
+    std::string input;   // the .in file's bytes
+    std::string answer;  // the .ans file's bytes
+};
+
+// The text of a case: its input without the line feed that ends it.
+std::string text_of(const JudgeCase& judge_case)
+{
+    return judge_case.input.substr(0, judge_case.input.find('\n'));
+}
+
+// The hand-written cases, from 11.in and 11.ans on, up to the first number
+// with no input file.
+std::vector<JudgeCase> extra_cases()
+{
+    std::vector<JudgeCase> cases;
+    for (int number = first_extra_case;; ++number) {
+        const fs::path input = extra_cases_folder / (std::to_string(number) + ".in");
+        if (!fs::exists(input)) {
+            return cases;
+        }
+        cases.push_back({number, read_bytes(input),
+                         read_bytes(extra_cases_folder / (std::to_string(number) + ".ans"))});
+    }
+}
+
+// The ten cases of every run and the hand-written ones after them, as a
+// judge holds them.
+std::vector<JudgeCase> all_cases()
+{
+    std::vector<JudgeCase> cases;
+    int number = 1;
+    for (const ExpectedCase& run_case : expected_cases) {
+        cases.push_back(
+            {number++, std::string(run_case.text) + '\n', run_case.letter + std::string("\n")});
+    }
+    for (JudgeCase& extra : extra_cases()) {
+        cases.push_back(std::move(extra));
+    }
+    return cases;
+}
+
+TEST(ExtraCases, AreNumberedOnFromElevenInTheJudgeLayout)
+{
+    const std::vector<JudgeCase> cases = extra_cases();
+    ASSERT_FALSE(cases.empty()) << "no 11.in in " << extra_cases_folder;
+
+    std::vector<std::string> expected_names;
+    for (const JudgeCase& extra : cases) {
+        SCOPED_TRACE("case " + std::to_string(extra.number));
+        expected_names.push_back(std::to_string(extra.number) + ".ans");
+        expected_names.push_back(std::to_string(extra.number) + ".in");
+        const std::string text = text_of(extra);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find_first_not_of("()[]{}"), std::string::npos) << extra.input;
+        EXPECT_EQ(extra.input, text + '\n') << "one line, ended by a line feed";
+        EXPECT_TRUE(extra.answer == "O\n" || extra.answer == "X\n") << extra.answer;
+    }
+    // Anything else, a gap in the numbers among it, would be left out of a judge.
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(extra_cases_folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::sort(expected_names.begin(), expected_names.end());
+    EXPECT_EQ(names, expected_names);
+}
+
+TEST(ExtraCases, AnswerAsTheJudgeDoes)
+{
+    for (const JudgeCase& extra : extra_cases()) {
+        const bool valid = extra.answer == "O\n";
+        EXPECT_EQ(valid, is_correctly_nested(text_of(extra)))
+            << extra.number << ".in: " << text_of(extra) << " is answered " << extra.answer;
+    }
+}
+
+// What a solution answers; a crash on a judge is a runtime error.
+enum class Answer { valid, invalid, runtime_error };
+
+Answer answer_for(bool valid)
+{
+    return valid ? Answer::valid : Answer::invalid;
+}
+
+bool is_opener(char bracket)
+{
+    return bracket == '(' || bracket == '[' || bracket == '{';
+}
+
+char opener_of(char closer)
+{
+    return closer == ')' ? '(' : closer == ']' ? '[' : '{';
+}
+
+// 0, 1 and 2 for the kinds ( ), [ ] and { }.
+std::size_t kind_of(char bracket)
+{
+    return std::string("([{").find(is_opener(bracket) ? bracket : opener_of(bracket));
+}
+
+// The wrong solutions that the README names, each the mistake in the way a
+// solution might make it.
+
+Answer one_counter(const std::string& text)
+{
+    int open = 0;
+    for (const char bracket : text) {
+        open += is_opener(bracket) ? 1 : -1;
+        if (open < 0) {
+            return Answer::invalid;
+        }
+    }
+    return answer_for(open == 0);
+}
+
+Answer equal_counts_per_kind(const std::string& text)
+{
+    std::array<int, 3> open{};
+    for (const char bracket : text) {
+        open.at(kind_of(bracket)) += is_opener(bracket) ? 1 : -1;
+    }
+    return answer_for(open == std::array<int, 3>{});
+}
+
+Answer counter_per_kind(const std::string& text)
+{
+    std::array<int, 3> open{};
+    for (const char bracket : text) {
+        int& count = open.at(kind_of(bracket));
+        count += is_opener(bracket) ? 1 : -1;
+        if (count < 0) {
+            return Answer::invalid;
+        }
+    }
+    return answer_for(open == std::array<int, 3>{});
+}
+
+Answer stack_unchecked_at_the_end(const std::string& text)
+{
+    std::stack<char> open;
+    for (const char bracket : text) {
+        if (is_opener(bracket)) {
+            open.push(bracket);
+        } else if (open.empty() || open.top() != opener_of(bracket)) {
+            return Answer::invalid;
+        } else {
+            open.pop();
+        }
+    }
+    return Answer::valid;
+}
+
+// Reads the top of an empty stack, which crashes or reads rubbish.
+Answer stack_popped_unchecked(const std::string& text)
+{
+    std::stack<char> open;
+    for (const char bracket : text) {
+        if (is_opener(bracket)) {
+            open.push(bracket);
+        } else if (open.empty()) {
+            return Answer::runtime_error;
+        } else if (open.top() != opener_of(bracket)) {
+            return Answer::invalid;
+        } else {
+            open.pop();
+        }
+    }
+    return answer_for(open.empty());
+}
+
+Answer stack_skipping_unopened_closers(const std::string& text)
+{
+    std::stack<char> open;
+    for (const char bracket : text) {
+        if (is_opener(bracket)) {
+            open.push(bracket);
+        } else if (open.empty()) {
+            continue;
+        } else if (open.top() != opener_of(bracket)) {
+            return Answer::invalid;
+        } else {
+            open.pop();
+        }
+    }
+    return answer_for(open.empty());
+}
+
+// Parses one correctly nested sequence and stops where it ends, at a closer
+// with nothing open, without checking that it read the whole string.
+Answer parser_ignoring_the_rest(const std::string& text)
+{
+    std::stack<char> open;
+    for (const char bracket : text) {
+        if (is_opener(bracket)) {
+            open.push(bracket);
+        } else if (open.empty()) {
+            return Answer::valid;
+        } else if (open.top() != opener_of(bracket)) {
+            return Answer::invalid;
+        } else {
+            open.pop();
+        }
+    }
+    return answer_for(open.empty());
+}
+
+// Keeps the open brackets in an array of ten, as many as a case of ten
+// characters can open: the openers beyond it are lost.
+Answer stack_of_ten(const std::string& text)
+{
+    std::string open;
+    for (const char bracket : text) {
+        if (is_opener(bracket)) {
+            if (open.size() < 10) {
+                open += bracket;
+            }
+        } else if (open.empty() || open.back() != opener_of(bracket)) {
+            return Answer::invalid;
+        } else {
+            open.pop_back();
+        }
+    }
+    return answer_for(open.empty());
+}
+
+// Reads the string into a buffer of ten characters and checks those.
+Answer reads_ten_characters(const std::string& text)
+{
+    return answer_for(is_correctly_nested(text.substr(0, 10)));
+}
+
+// Knows pairs side by side, such as ()[]{}, but no nesting.
+Answer pairs_side_by_side(const std::string& text)
+{
+    if (text.size() % 2 != 0) {
+        return Answer::invalid;
+    }
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        if (!is_opener(text[i]) || text[i + 1] != std::string(")]}").at(kind_of(text[i]))) {
+            return Answer::invalid;
+        }
+    }
+    return Answer::valid;
+}
+
+struct WrongSolution {
+    const char* name;
+    Answer (*solve)(const std::string&);
+    std::vector<int> caught_by;  // the numbers of the cases it gets wrong, as the README says
+};
+
+// Names the solution in test listings instead of dumping its bytes.
+void PrintTo(const WrongSolution& solution, std::ostream* out)
+{
+    *out << solution.name;
+}
+
+class WrongSolutionTest : public testing::TestWithParam<WrongSolution> {};
+
+TEST_P(WrongSolutionTest, GetsWrongJustTheCasesTheReadmeSays)
+{
+    const WrongSolution& solution = GetParam();
+    ASSERT_FALSE(solution.caught_by.empty()) << "a wrong solution that no case catches";
+
+    std::vector<int> caught;
+    for (const JudgeCase& judge_case : all_cases()) {
+        const Answer right = answer_for(judge_case.answer == "O\n");
+        if (solution.solve(text_of(judge_case)) != right) {
+            caught.push_back(judge_case.number);
+        }
+    }
+    EXPECT_EQ(caught, solution.caught_by);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenAndExtraCases, WrongSolutionTest,
+    testing::Values(WrongSolution{"OneCounter", one_counter, {14}},
+                    WrongSolution{"EqualCountsPerKind", equal_counts_per_kind, {11, 14}},
+                    WrongSolution{"CounterPerKind", counter_per_kind, {14}},
+                    WrongSolution{"StackUncheckedAtTheEnd", stack_unchecked_at_the_end, {13}},
+                    WrongSolution{"StackPoppedUnchecked", stack_popped_unchecked, {11, 12}},
+                    WrongSolution{
+                        "StackSkippingUnopenedClosers", stack_skipping_unopened_closers, {12}},
+                    WrongSolution{"ParserIgnoringTheRest", parser_ignoring_the_rest, {11, 12}},
+                    WrongSolution{"StackOfTen", stack_of_ten, {15}},
+                    WrongSolution{"ReadsTenCharacters", reads_ten_characters, {15}},
+                    WrongSolution{"PairsSideBySide", pairs_side_by_side, {6, 7, 8, 9, 10, 15}}),
+    [](const testing::TestParamInfo<WrongSolution>& instance) {
+        return std::string(instance.param.name);
+    });
+
+}  // namespace
