@@ -5,7 +5,6 @@
 #include <array>
 #include <filesystem>
 #include <ostream>
-#include <stack>
 #include <string>
 #include <vector>
 
@@ -53,15 +52,15 @@ std::vector<JudgeCase> extra_cases()
 // judge holds them.
 std::vector<JudgeCase> all_cases()
 {
+    const std::vector<JudgeCase> extras = extra_cases();
     std::vector<JudgeCase> cases;
+    cases.reserve(expected_cases.size() + extras.size());
     int number = 1;
     for (const ExpectedCase& run_case : expected_cases) {
         cases.push_back(
             {number++, std::string(run_case.text) + '\n', run_case.letter + std::string("\n")});
     }
-    for (JudgeCase& extra : extra_cases()) {
-        cases.push_back(std::move(extra));
-    }
+    cases.insert(cases.end(), extras.begin(), extras.end());
     return cases;
 }
 
@@ -127,126 +126,103 @@ std::size_t kind_of(char bracket)
 // The wrong solutions that the README names, each the mistake in the way a
 // solution might make it.
 
-Answer one_counter(const std::string& text)
+// Counts openers against closers, of all kinds at once or kind by kind, and
+// where `never_below_zero`, answers invalid as soon as a count drops below 0.
+Answer count_check(const std::string& text, bool per_kind, bool never_below_zero)
 {
-    int open = 0;
+    std::array<int, 3> open{};
     for (const char bracket : text) {
-        open += is_opener(bracket) ? 1 : -1;
-        if (open < 0) {
+        int& count = open.at(per_kind ? kind_of(bracket) : 0);
+        count += is_opener(bracket) ? 1 : -1;
+        if (never_below_zero && count < 0) {
             return Answer::invalid;
         }
     }
-    return answer_for(open == 0);
+    return answer_for(open == std::array<int, 3>{});
+}
+
+Answer one_counter(const std::string& text)
+{
+    return count_check(text, false, true);
 }
 
 Answer equal_counts_per_kind(const std::string& text)
 {
-    std::array<int, 3> open{};
-    for (const char bracket : text) {
-        open.at(kind_of(bracket)) += is_opener(bracket) ? 1 : -1;
-    }
-    return answer_for(open == std::array<int, 3>{});
+    return count_check(text, true, false);
 }
 
 Answer counter_per_kind(const std::string& text)
 {
-    std::array<int, 3> open{};
+    return count_check(text, true, true);
+}
+
+// The stack check of a right solution, but for one thing that it does
+// wrong: what it does with a closer when nothing is open, whether it checks
+// at the end that nothing is left open, and how many open brackets it holds.
+enum class ClosingNothing { invalid, crashes, skipped, ends_the_string };
+
+struct StackMistake {
+    ClosingNothing closing_nothing = ClosingNothing::invalid;
+    bool checks_the_end = true;
+    std::size_t room = std::string::npos;  // openers beyond it are lost
+};
+
+Answer stack_check(const std::string& text, const StackMistake& mistake)
+{
+    std::string open;
     for (const char bracket : text) {
-        int& count = open.at(kind_of(bracket));
-        count += is_opener(bracket) ? 1 : -1;
-        if (count < 0) {
+        if (is_opener(bracket)) {
+            if (open.size() < mistake.room) {
+                open += bracket;
+            }
+        } else if (open.empty()) {
+            switch (mistake.closing_nothing) {
+                case ClosingNothing::invalid:
+                    return Answer::invalid;
+                case ClosingNothing::crashes:
+                    return Answer::runtime_error;
+                case ClosingNothing::skipped:
+                    continue;
+                case ClosingNothing::ends_the_string:
+                    return Answer::valid;
+            }
+        } else if (open.back() != opener_of(bracket)) {
             return Answer::invalid;
+        } else {
+            open.pop_back();
         }
     }
-    return answer_for(open == std::array<int, 3>{});
+    return answer_for(open.empty() || !mistake.checks_the_end);
 }
 
 Answer stack_unchecked_at_the_end(const std::string& text)
 {
-    std::stack<char> open;
-    for (const char bracket : text) {
-        if (is_opener(bracket)) {
-            open.push(bracket);
-        } else if (open.empty() || open.top() != opener_of(bracket)) {
-            return Answer::invalid;
-        } else {
-            open.pop();
-        }
-    }
-    return Answer::valid;
+    return stack_check(text, {ClosingNothing::invalid, false});
 }
 
-// Reads the top of an empty stack, which crashes or reads rubbish.
+// Pops, or reads the top of, an empty stack, which crashes or reads rubbish.
 Answer stack_popped_unchecked(const std::string& text)
 {
-    std::stack<char> open;
-    for (const char bracket : text) {
-        if (is_opener(bracket)) {
-            open.push(bracket);
-        } else if (open.empty()) {
-            return Answer::runtime_error;
-        } else if (open.top() != opener_of(bracket)) {
-            return Answer::invalid;
-        } else {
-            open.pop();
-        }
-    }
-    return answer_for(open.empty());
+    return stack_check(text, {ClosingNothing::crashes});
 }
 
 Answer stack_skipping_unopened_closers(const std::string& text)
 {
-    std::stack<char> open;
-    for (const char bracket : text) {
-        if (is_opener(bracket)) {
-            open.push(bracket);
-        } else if (open.empty()) {
-            continue;
-        } else if (open.top() != opener_of(bracket)) {
-            return Answer::invalid;
-        } else {
-            open.pop();
-        }
-    }
-    return answer_for(open.empty());
+    return stack_check(text, {ClosingNothing::skipped});
 }
 
 // Parses one correctly nested sequence and stops where it ends, at a closer
 // with nothing open, without checking that it read the whole string.
 Answer parser_ignoring_the_rest(const std::string& text)
 {
-    std::stack<char> open;
-    for (const char bracket : text) {
-        if (is_opener(bracket)) {
-            open.push(bracket);
-        } else if (open.empty()) {
-            return Answer::valid;
-        } else if (open.top() != opener_of(bracket)) {
-            return Answer::invalid;
-        } else {
-            open.pop();
-        }
-    }
-    return answer_for(open.empty());
+    return stack_check(text, {ClosingNothing::ends_the_string});
 }
 
 // Keeps the open brackets in an array of ten, as many as a case of ten
-// characters can open: the openers beyond it are lost.
+// characters can open.
 Answer stack_of_ten(const std::string& text)
 {
-    std::string open;
-    for (const char bracket : text) {
-        if (is_opener(bracket)) {
-            if (open.size() < 10) {
-                open += bracket;
-            }
-        } else if (open.empty() || open.back() != opener_of(bracket)) {
-            return Answer::invalid;
-        } else {
-            open.pop_back();
-        }
-    }
-    return answer_for(open.empty());
+    return stack_check(text, {ClosingNothing::invalid, true, 10});
 }
 
 // Reads the string into a buffer of ten characters and checks those.
