@@ -33,11 +33,16 @@ message(STATUS "Time stamp of the packages: ${source_time}")
 # cpack reads this before it writes a package.
 configure_file(packaging/source-time.cmake.in packaging/source-time.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/packaging/source-time.cmake")
+# An install makes its folders through the builder's umask, which CMake
+# applies even over CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS; cpack runs
+# this on what it is about to pack.
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/folder-permissions.cmake")
 if(MINGW)
     # GNU ld stamps a PE header with SOURCE_DATE_EPOCH in place of the time.
     set_property(TARGET bracket-cases PROPERTY CXX_LINKER_LAUNCHER
         "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${source_time}")
 endif()
+
 
 # The hand-written cases that go with the ten, beside the documents.
 install(DIRECTORY doc/extra-cases DESTINATION "${CMAKE_INSTALL_DOCDIR}")
