@@ -4,6 +4,17 @@
 
 #include <string>
 
+inline bool is_opener(char bracket)
+{
+    return bracket == '(' || bracket == '[' || bracket == '{';
+}
+
+// The opener that `closer`, one of ) ] }, closes.
+inline char opener_of(char closer)
+{
+    return closer == ')' ? '(' : closer == ']' ? '[' : '{';
+}
+
 inline bool is_correctly_nested(const std::string& text)
 {
     std::string open;
@@ -17,8 +28,7 @@ inline bool is_correctly_nested(const std::string& text)
             case ')':
             case ']':
             case '}': {
-                const char opener = bracket == ')' ? '(' : bracket == ']' ? '[' : '{';
-                if (open.empty() || open.back() != opener) {
+                if (open.empty() || open.back() != opener_of(bracket)) {
                     return false;
                 }
                 open.pop_back();

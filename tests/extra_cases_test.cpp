@@ -107,16 +107,6 @@ Answer answer_for(bool valid)
     return valid ? Answer::valid : Answer::invalid;
 }
 
-bool is_opener(char bracket)
-{
-    return bracket == '(' || bracket == '[' || bracket == '{';
-}
-
-char opener_of(char closer)
-{
-    return closer == ')' ? '(' : closer == ']' ? '[' : '{';
-}
-
 // 0, 1 and 2 for the kinds ( ), [ ] and { }.
 std::size_t kind_of(char bracket)
 {
