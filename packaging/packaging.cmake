@@ -37,6 +37,7 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/packaging/source-time.cmake
 # applies even over CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS; cpack runs
 # this on what it is about to pack.
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/folder-permissions.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/reproducible-package.cmake")
 if(MINGW)
     # GNU ld stamps a PE header with SOURCE_DATE_EPOCH in place of the time.
     set_property(TARGET bracket-cases PROPERTY CXX_LINKER_LAUNCHER
