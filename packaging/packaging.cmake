@@ -8,10 +8,9 @@ set(BRACKET_CASES_MAINTAINER "The bracket-cases authors <bracket-cases@example.o
 # archives, and the link time in the Windows program's header. Each is the
 # source's own time, so that one source makes the same bytes wherever and
 # whenever it is built: SOURCE_DATE_EPOCH where the environment sets it, else
-# the time of the last commit of a git checkout, else the release time
-# recorded here, for a source without its history, such as a tarball.
-set(release_time 1797724800)  # 2026-12-20 00:00:00 UTC
-set(source_time ${release_time})
+# the time of the last commit of a git checkout, else the release time, for a
+# source without its history, such as a tarball.
+set(source_time ${BRACKET_CASES_RELEASE_TIME})
 find_package(Git QUIET)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(source_time "$ENV{SOURCE_DATE_EPOCH}")
@@ -30,6 +29,22 @@ elseif(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
     endif()
 endif()
 message(STATUS "Time stamp of the packages: ${source_time}")
+
+# The release's date, for the changelog and the manual page. string(TIMESTAMP)
+# formats SOURCE_DATE_EPOCH where it is set, so it is set to the release time
+# for the moment.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(saved_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} ${BRACKET_CASES_RELEASE_TIME})
+string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP release_date "%Y-%m-%d" UTC)
+if(DEFINED saved_source_date_epoch)
+    set(ENV{SOURCE_DATE_EPOCH} "${saved_source_date_epoch}")
+else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+endif()
+message(STATUS "Release ${PROJECT_VERSION} of ${release_date}")
 # cpack reads this before it writes a package.
 configure_file(packaging/source-time.cmake.in packaging/source-time.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/packaging/source-time.cmake")
@@ -53,14 +68,10 @@ else()
     # Debian wants the manual page and the changelog compressed, and without a
     # time stamp (gzip -n), so that the package builds the same every time.
     find_program(GZIP_PROGRAM gzip REQUIRED)
-    # The changelog's entry is dated with the release time.
-    set(saved_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
-    set(ENV{SOURCE_DATE_EPOCH} ${release_time})
-    string(TIMESTAMP release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-    set(ENV{SOURCE_DATE_EPOCH} "${saved_source_date_epoch}")
     configure_file(packaging/changelog.in packaging/changelog @ONLY)
+    configure_file(doc/bracket-cases.1.in packaging/bracket-cases.1 @ONLY)
     set(compressed "")
-    foreach(document IN ITEMS "${PROJECT_SOURCE_DIR}/doc/bracket-cases.1"
+    foreach(document IN ITEMS "${PROJECT_BINARY_DIR}/packaging/bracket-cases.1"
                               "${PROJECT_BINARY_DIR}/packaging/changelog")
         get_filename_component(name "${document}" NAME)
         add_custom_command(
@@ -92,7 +103,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "The cases come from a fixed random sequence, so every run, on every"
     "platform, writes the same files."
 )
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -165,7 +165,7 @@ x86_64-w64-mingw32-g++-posix -O2 -static -o "$windows/always-o.exe" "$scratch/al
     diff -r "$linux/tests/judge" judge || fail "the converted judge folder differs from Linux's"
 )
 echo "-- the manual page shows the same commands"
-page=$(MANWIDTH=200 man -l doc/bracket-cases.1 2>/dev/null | sed 's/^ *//')
+page=$(MANWIDTH=200 man bracket-cases 2>/dev/null | sed 's/^ *//')
 for name in check-loop copy-loop add-extra-cases zip-judge; do
     while IFS= read -r line; do
         grep -qxF -- "$(sed 's/^ *//' <<<"$line")" <<<"$page" ||
