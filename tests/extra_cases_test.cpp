@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path extra_cases_folder = BRACKET_CASES_EXTRA_CASES_DIR;
+// The build writes the folder's name in UTF-8, whatever letters it holds.
+const fs::path extra_cases_folder = fs::u8path(BRACKET_CASES_EXTRA_CASES_DIR);
 constexpr int first_extra_case = 11;
 
 struct JudgeCase {
@@ -67,7 +68,7 @@ std::vector<JudgeCase> all_cases()
 TEST(ExtraCases, AreNumberedOnFromElevenInTheJudgeLayout)
 {
     const std::vector<JudgeCase> cases = extra_cases();
-    ASSERT_FALSE(cases.empty()) << "no 11.in in " << extra_cases_folder;
+    ASSERT_FALSE(cases.empty()) << "no 11.in in " << extra_cases_folder.u8string();
 
     std::vector<std::string> expected_names;
     for (const JudgeCase& extra : cases) {

@@ -15,7 +15,13 @@
 #include "expected_cases.hpp"
 #include "read_bytes.hpp"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -41,10 +47,24 @@ void write_bytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Paths go into commands as UTF-8, which holds every letter of any path.
 std::string quoted(const fs::path& path)
 {
-    return '"' + path.string() + '"';
+    return '"' + path.u8string() + '"';
 }
+
+#ifdef _WIN32
+// cmd takes its command line in UTF-16: the narrow system() would pass it
+// through the ANSI code page, which can't hold every letter of a path.
+std::wstring to_utf16(const std::string& utf8)
+{
+    const int length = static_cast<int>(utf8.size());
+    const int wide_length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), wide_length);
+    return wide;
+}
+#endif
 
 std::string in_name(int case_number)
 {
@@ -83,6 +103,22 @@ std::vector<std::string> case_file_names()
     return names;
 }
 
+// What stands in the place of a case file, and stops the run there.
+enum class Obstacle { folder, full_device };
+
+// The reason the platform's runtime gives for failing on `obstacle`.
+std::string reason_for(Obstacle obstacle)
+{
+    if (obstacle == Obstacle::full_device) {
+        return "No space left on device";
+    }
+#ifdef _WIN32
+    return "Permission denied";
+#else
+    return "Is a directory";
+#endif
+}
+
 struct Outcome {
     int status;
     std::string printed;
@@ -97,7 +133,7 @@ protected:
     void SetUp() override
     {
         program_ = fs::absolute(BRACKET_CASES_PROGRAM_NAME);
-        ASSERT_TRUE(fs::exists(program_)) << program_;
+        ASSERT_TRUE(fs::exists(program_)) << program_.u8string();
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
@@ -125,13 +161,15 @@ protected:
     {
         const fs::path prepared = fs::absolute(full_device_links / file_name);
         ASSERT_TRUE(fs::is_directory(prepared))
-            << prepared << " is made by CTest's full_device fixture: run the tests with ctest";
+            << prepared.u8string()
+            << " is made by CTest's full_device fixture: run the tests with ctest";
         folder_ = prepared;
     }
 
-    // Runs the program in folder(). Its standard output and standard error
-    // go to files beside the folder, unless `output_redirection` or
-    // `error_redirection` sets them up otherwise, as a shell's redirections.
+    // Runs the program in folder(), through the emulator where one runs the
+    // tests' programs. Its standard output and standard error go to files
+    // beside the folder, unless `output_redirection` or `error_redirection`
+    // sets them up otherwise, as a shell's redirections.
     Outcome run_program(const std::string& output_redirection = "",
                         const std::string& error_redirection = "") const
     {
@@ -143,17 +181,18 @@ protected:
         const std::string change_folder = "cd ";
 #endif
         std::string command =
-            change_folder + quoted(folder()) + " && " + quoted(program_) + " ignored-argument " +
+            change_folder + quoted(folder()) + " && " + BRACKET_CASES_PROGRAM_RUNNER +
+            quoted(program_) + " ignored-argument " +
             (output_redirection.empty() ? ">" + quoted(printed) : output_redirection) + " " +
             (error_redirection.empty() ? "2>" + quoted(errors) : error_redirection);
 #ifdef _WIN32
         // cmd /c drops the outer quotes of a line that holds several.
         command = '"' + command + '"';
 #endif
-        const int result = std::system(command.c_str());
 #ifdef _WIN32
-        const int status = result;
+        const int status = _wsystem(to_utf16(command).c_str());
 #else
+        const int result = std::system(command.c_str());
         const int status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
 #endif
         return {status, read_bytes(printed), read_bytes(errors)};
@@ -177,49 +216,98 @@ protected:
         }
     }
 
+    // Checks the case files against the rules, apart from the fixed table:
+    // one line of ten brackets, one letter that the tests' own judge agrees
+    // with, and five cases of each verdict.
+    void expect_five_valid_and_five_invalid_cases() const
+    {
+        int valid_cases = 0;
+        for (int number = 1; number <= 10; ++number) {
+            SCOPED_TRACE("case " + std::to_string(number));
+            const std::string input = read_bytes(folder() / in_name(number));
+            const std::string answer = read_bytes(folder() / out_name(number));
+            ASSERT_EQ(input.size(), 10 + line_end.size());
+            ASSERT_EQ(input.substr(10), line_end);
+            const std::string text = input.substr(0, 10);
+            EXPECT_EQ(text.find_first_not_of("()[]{}"), std::string::npos) << text;
+            ASSERT_TRUE(answer == "O" + line_end || answer == "X" + line_end) << answer;
+            const bool valid = answer[0] == 'O';
+            EXPECT_EQ(valid, is_correctly_nested(text)) << text;
+            valid_cases += valid ? 1 : 0;
+        }
+        EXPECT_EQ(valid_cases, 5);
+    }
+
 private:
     fs::path program_;
     fs::path root_;
     fs::path folder_;
 };
 
-TEST_F(ProgramTest, WritesTheTwentyCaseFilesSilently)
+// How the program's standard streams start: as a shell leaves them, or
+// closed by a shell's >&- and <&-. A program started with standard output
+// closed still writes the cases through it, and a failure gives its own
+// reason.
+enum class StartedStreams { as_usual, output_closed, input_and_output_closed };
+
+class StartedStreamsTest : public ProgramTest, public testing::WithParamInterface<StartedStreams> {
+protected:
+    Outcome run_with_the_streams() const
+    {
+        switch (GetParam()) {
+            case StartedStreams::output_closed:
+                return run_program(">&-");
+            case StartedStreams::input_and_output_closed:
+                return run_program("<&- >&-");
+            default:
+                return run_program();
+        }
+    }
+};
+
+TEST_P(StartedStreamsTest, WritesTheTwentyCaseFilesSilently)
 {
-    const Outcome run = run_program();
+    const Outcome run = run_with_the_streams();
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.printed, "");
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(files_in_folder(), case_file_names());
-}
-
-TEST_F(ProgramTest, WritesFiveValidAndFiveInvalidCasesOfOneLineEach)
-{
-    ASSERT_EQ(run_program().status, 0);
-
-    int valid_cases = 0;
-    for (int number = 1; number <= 10; ++number) {
-        SCOPED_TRACE("case " + std::to_string(number));
-        const std::string input = read_bytes(folder() / in_name(number));
-        const std::string answer = read_bytes(folder() / out_name(number));
-        ASSERT_EQ(input.size(), 10 + line_end.size());
-        ASSERT_EQ(input.substr(10), line_end);
-        const std::string text = input.substr(0, 10);
-        EXPECT_EQ(text.find_first_not_of("()[]{}"), std::string::npos) << text;
-        ASSERT_TRUE(answer == "O" + line_end || answer == "X" + line_end) << answer;
-        const bool valid = answer[0] == 'O';
-        EXPECT_EQ(valid, is_correctly_nested(text)) << text;
-        valid_cases += valid ? 1 : 0;
-    }
-    EXPECT_EQ(valid_cases, 5);
-}
-
-TEST_F(ProgramTest, WritesTheSameCasesOnEveryPlatform)
-{
-    ASSERT_EQ(run_program().status, 0);
-
     expect_the_case_files();
+    expect_five_valid_and_five_invalid_cases();
 }
+
+TEST_P(StartedStreamsTest, StopsWithTheRealReason)
+{
+    fs::create_directory(folder() / ".1.in");
+
+    const Outcome run = run_with_the_streams();
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "bracket-cases: .1.in: " + reason_for(Obstacle::folder) + line_end);
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{".1.in"});
+}
+
+// cmd has no way to close a stream, so on Windows only the usual start is left.
+const std::vector<StartedStreams> started_streams = {
+    StartedStreams::as_usual,
+#ifndef _WIN32
+    StartedStreams::output_closed,
+    StartedStreams::input_and_output_closed,
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Streams, StartedStreamsTest, testing::ValuesIn(started_streams),
+                         [](const testing::TestParamInfo<StartedStreams>& instance) {
+                             switch (instance.param) {
+                                 case StartedStreams::output_closed:
+                                     return std::string("OutputClosed");
+                                 case StartedStreams::input_and_output_closed:
+                                     return std::string("InputAndOutputClosed");
+                                 default:
+                                     return std::string("AsUsual");
+                             }
+                         });
 
 TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
 {
@@ -242,22 +330,6 @@ TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
     ASSERT_EQ(run_program().status, 0);
     expect_the_case_files();
     EXPECT_EQ(files_in_folder().size(), 20U + 3U);
-}
-
-// What stands in the place of a case file, and stops the run there.
-enum class Obstacle { folder, full_device };
-
-// The reason the platform's runtime gives for failing on `obstacle`.
-std::string reason_for(Obstacle obstacle)
-{
-    if (obstacle == Obstacle::full_device) {
-        return "No space left on device";
-    }
-#ifdef _WIN32
-    return "Permission denied";
-#else
-    return "Is a directory";
-#endif
 }
 
 using FailurePath = std::tuple<Obstacle, std::string>;
@@ -366,50 +438,5 @@ INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(
                              return std::string(
                                  instance.param == UnwritableErrors::closed ? "Closed" : "Full");
                          });
-
-// A program started with standard output closed, by a shell's >&-, still
-// writes the cases through standard output, and a failure gives its own
-// reason. cmd has no way to close a stream, so on Windows no row is left.
-enum class ClosedStreams { output, input_and_output };
-
-class ClosedStreamsTest : public ProgramTest, public testing::WithParamInterface<ClosedStreams> {
-protected:
-    Outcome run_with_streams_closed() const
-    {
-        return run_program(GetParam() == ClosedStreams::output ? ">&-" : "<&- >&-");
-    }
-};
-
-TEST_P(ClosedStreamsTest, WritesTheTwentyCaseFiles)
-{
-    const Outcome run = run_with_streams_closed();
-
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(files_in_folder(), case_file_names());
-    expect_the_case_files();
-}
-
-TEST_P(ClosedStreamsTest, ReportsTheRealReason)
-{
-    fs::create_directory(folder() / ".1.in");
-
-    const Outcome run = run_with_streams_closed();
-
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, "bracket-cases: .1.in: " + reason_for(Obstacle::folder) + line_end);
-    EXPECT_EQ(files_in_folder(), std::vector<std::string>{".1.in"});
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ClosedStreamsTest);
-#ifndef _WIN32
-INSTANTIATE_TEST_SUITE_P(StartedWith, ClosedStreamsTest,
-                         testing::Values(ClosedStreams::output, ClosedStreams::input_and_output),
-                         [](const testing::TestParamInfo<ClosedStreams>& instance) {
-                             return std::string(instance.param == ClosedStreams::output
-                                                    ? "OutputClosed"
-                                                    : "InputAndOutputClosed");
-                         });
-#endif
 
 }  // namespace
