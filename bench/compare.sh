@@ -24,7 +24,7 @@ cd "$folder"
 hyperfine --shell=none --warmup 20 --min-runs 200 --export-json "$results/times.json" \
     "$build_dir/bracket-cases" "$build_dir/bench/minimal_writer"
 
-means=($(sed -n 's/.*"mean": *\([0-9.eE+-]*\).*/\1/p' "$results/times.json"))
+mapfile -t means < <(sed -n 's/.*"mean": *\([0-9.eE+-]*\).*/\1/p' "$results/times.json")
 awk -v run="${means[0]}" -v writer="${means[1]}" 'BEGIN {
     printf "bracket-cases takes %.2f times as long as the minimal writer (%.0f us against %.0f us)\n",
         run / writer, run * 1e6, writer * 1e6

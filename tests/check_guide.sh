@@ -52,6 +52,9 @@ run_cmd_block() {
     done < <(block "$1")
 }
 
+# How many entries FOLDER holds, hidden ones too.
+count_entries() { find "$1" -mindepth 1 -maxdepth 1 | wc -l; }
+
 expect_output() {
     local what=$1 expected=$2 actual=$3
     [[ $actual == "$expected" ]] || fail "$what printed:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
@@ -110,7 +113,7 @@ g++ -O2 -o "$linux/always-o" "$scratch/always_o.cpp"
     for file in "$root"/doc/extra-cases/*; do
         cmp "$file" "judge/$(basename "$file")"
     done
-    (($(ls judge | wc -l) == 30)) || fail "judge holds $(ls judge | wc -l) files, not 30"
+    (($(count_entries judge) == 30)) || fail "judge holds $(count_entries judge) files, not 30"
 
     ln -sf "$linux/right" ../solution
     for n in $(seq 15); do
@@ -119,7 +122,8 @@ g++ -O2 -o "$linux/always-o" "$scratch/always_o.cpp"
     done
 
     run_block zip-judge
-    diff <(unzip -Z1 tests.zip | sort) <(ls judge | sort) || fail "tests.zip is not judge's files at its top"
+    diff <(unzip -Z1 tests.zip | sort) <(cd judge && find . -type f | sed 's|^\./||' | sort) ||
+        fail "tests.zip is not judge's files at its top"
 )
 
 echo "-- Linux: installing from source for one user, and uninstalling"
@@ -146,7 +150,7 @@ x86_64-w64-mingw32-g++-posix -O2 -static -o "$windows/always-o.exe" "$scratch/al
 (
     cd "$windows/tests"
     expect_output "running the .exe" "" "$(run_cmd_block windows-run)"
-    (($(ls -A | wc -l) == 20)) || fail "the .exe wrote $(ls -A | wc -l) files, not 20"
+    (($(count_entries .) == 20)) || fail "the .exe wrote $(count_entries .) files, not 20"
     expect_output "the cmd check loop, right solution" "$all_ok" "$(run_cmd_block windows-check-loop)"
     mv ../solution.exe ../right.exe && cp ../always-o.exe ../solution.exe
     expect_output "the cmd check loop, wrong solution" "$always_o" "$(run_cmd_block windows-check-loop)"
@@ -154,7 +158,7 @@ x86_64-w64-mingw32-g++-posix -O2 -static -o "$windows/always-o.exe" "$scratch/al
     [[ ! -e answer.txt ]] || fail "the cmd check loop left answer.txt"
 
     expect_output "the cmd copy loop" "" "$(run_cmd_block windows-copy-loop)"
-    (($(ls judge | wc -l) == 30)) || fail "judge holds $(ls judge | wc -l) files, not 30"
+    (($(count_entries judge) == 30)) || fail "judge holds $(count_entries judge) files, not 30"
 
     # Windows' line ends break the shell's check loop, as the README says,
     ln -sf "$linux/right" ../solution
@@ -168,7 +172,8 @@ echo "-- the manual page shows the same commands"
 page=$(MANWIDTH=200 man bracket-cases 2>/dev/null | sed 's/^ *//')
 for name in check-loop copy-loop add-extra-cases zip-judge; do
     while IFS= read -r line; do
-        grep -qxF -- "$(sed 's/^ *//' <<<"$line")" <<<"$page" ||
+        read -r trimmed <<<"$line"
+        grep -qxF -- "$trimmed" <<<"$page" ||
             fail "the manual page lacks this line of the README's $name: $line"
     done < <(block "$name")
 done
