@@ -1,6 +1,7 @@
 // bracket-cases: writes ten balanced bracket-matching test cases, .1.in and
 // .1.out to .10.in and .10.out, into the current folder.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,12 @@ int main()
     // std::cerr is tied to std::cout, which would flush the case file being
     // written, or a closed stdout, before every error line.
     std::cerr.tie(nullptr);
+#ifdef SIGPIPE
+    // Where standard error is a pipe that nobody reads, the error line would
+    // raise SIGPIPE and end the run by a signal; ignored, the write just
+    // fails, and the status is 1 as for any other failure.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     open_standard_output();
     const bracket_cases::CaseSet cases =
         bracket_cases::choose_cases(bracket_cases::WindowsRandom{});

@@ -1,5 +1,6 @@
 // Runs the built program in fresh folders and checks the files it leaves.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include <windows.h>
 #else
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -398,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(ObstacleInPlaceOfACaseFile, FailurePathTest,
                          });
 
 // Where the error line can't go, the status still tells of the failure.
-enum class UnwritableErrors { closed, full };
+enum class UnwritableErrors { closed, full, broken_pipe };
 
 class UnwritableErrorsTest : public ProgramTest,
                              public testing::WithParamInterface<UnwritableErrors> {};
@@ -407,26 +409,46 @@ TEST_P(UnwritableErrorsTest, StillEndsWithStatusOne)
 {
     const fs::path full_errors = fs::absolute(full_device_links / "standard-error");
     fs::create_directory(folder() / ".1.in");
+    std::string error_redirection = "2>&-";
+    if (GetParam() == UnwritableErrors::full) {
+        error_redirection = "2>" + quoted(full_errors);
+    }
+#ifndef _WIN32
+    // A pipe whose reading end is closed before the program starts: writing
+    // to it raises SIGPIPE, which would kill the program.
+    std::array<int, 2> pipe_ends{};
+    if (GetParam() == UnwritableErrors::broken_pipe) {
+        ASSERT_EQ(pipe(pipe_ends.data()), 0);
+        close(pipe_ends[0]);
+        ASSERT_LT(pipe_ends[1], 10) << "the shell redirects only descriptors 0 to 9";
+        error_redirection = "2>&" + std::to_string(pipe_ends[1]);
+    }
+#endif
 
-    const Outcome run = run_program(
-        "", GetParam() == UnwritableErrors::closed ? "2>&-" : "2>" + quoted(full_errors));
+    const Outcome run = run_program("", error_redirection);
 
+#ifndef _WIN32
+    if (GetParam() == UnwritableErrors::broken_pipe) {
+        close(pipe_ends[1]);
+    }
+#endif
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.printed, "");
     EXPECT_EQ(files_in_folder(), std::vector<std::string>{".1.in"});
     if (GetParam() == UnwritableErrors::full) {
         // Had the link been missing, the redirection would have made a file.
         std::error_code no_file;
-        EXPECT_FALSE(fs::is_regular_file(full_errors, no_file)) << full_errors;
+        EXPECT_FALSE(fs::is_regular_file(full_errors, no_file)) << full_errors.u8string();
     }
 }
 
-// cmd has no way to close a stream, and only a host with /dev/full fills one:
-// on Windows itself, neither row is left.
+// cmd has no way to close a stream or to hand over a pipe, and only a host
+// with /dev/full fills one: on Windows itself, no row is left.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnwritableErrorsTest);
 const std::vector<UnwritableErrors> unwritable_errors = {
 #ifndef _WIN32
     UnwritableErrors::closed,
+    UnwritableErrors::broken_pipe,
 #endif
 #ifndef BRACKET_CASES_NO_FULL_DEVICE
     UnwritableErrors::full,
@@ -435,8 +457,14 @@ const std::vector<UnwritableErrors> unwritable_errors = {
 
 INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
                          [](const testing::TestParamInfo<UnwritableErrors>& instance) {
-                             return std::string(
-                                 instance.param == UnwritableErrors::closed ? "Closed" : "Full");
+                             switch (instance.param) {
+                                 case UnwritableErrors::closed:
+                                     return std::string("Closed");
+                                 case UnwritableErrors::broken_pipe:
+                                     return std::string("BrokenPipe");
+                                 default:
+                                     return std::string("Full");
+                             }
                          });
 
 }  // namespace
