@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,53 @@ TEST(ExtraCases, AnswerAsTheJudgeDoes)
     }
 }
 
+// The first closer of `text` that meets an open bracket of another kind, or
+// npos where none does before the string is done or something else fails.
+std::size_t first_wrong_kind_closer(const std::string& text)
+{
+    std::string open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (is_opener(text[i])) {
+            open += text[i];
+        } else if (open.empty()) {
+            return std::string::npos;
+        } else if (open.back() != opener_of(text[i])) {
+            return i;
+        } else {
+            open.pop_back();
+        }
+    }
+    return std::string::npos;
+}
+
+// Every way in which a closer of the wrong kind is first to go wrong stands
+// in some case: each kind of closer, one after a pair that was closed
+// rather than straight after an opener, and one without which the rest is
+// correctly nested, so that a solution skipping it answers valid.
+TEST(AllCases, MeetEveryWayAWrongClosingBracketFirstGoesWrong)
+{
+    std::set<char> closers;
+    std::vector<int> after_a_closed_pair;
+    std::vector<int> nested_without_it;
+    for (const JudgeCase& judge_case : all_cases()) {
+        const std::string text = text_of(judge_case);
+        const std::size_t wrong = first_wrong_kind_closer(text);
+        if (wrong == std::string::npos) {
+            continue;
+        }
+        closers.insert(text[wrong]);
+        if (wrong > 0 && !is_opener(text[wrong - 1])) {
+            after_a_closed_pair.push_back(judge_case.number);
+        }
+        if (is_correctly_nested(std::string(text).erase(wrong, 1))) {
+            nested_without_it.push_back(judge_case.number);
+        }
+    }
+    EXPECT_EQ(closers, (std::set<char>{')', ']', '}'}));
+    EXPECT_EQ(after_a_closed_pair, std::vector<int>{16}) << "as in [()}";
+    EXPECT_EQ(nested_without_it, std::vector<int>{17}) << "as in (])";
+}
+
 // What a solution answers; a crash on a judge is a runtime error.
 enum class Answer { valid, invalid, runtime_error };
 
@@ -119,13 +167,21 @@ std::size_t kind_of(char bracket)
 
 // Counts openers against closers, of all kinds at once or kind by kind, and
 // where `never_below_zero`, answers invalid as soon as a count drops below 0.
-Answer count_check(const std::string& text, bool per_kind, bool never_below_zero)
+// Where `checks_neighbours`, a closer straight after an opener must also be
+// of its kind.
+Answer count_check(const std::string& text, bool per_kind, bool never_below_zero,
+                   bool checks_neighbours = false)
 {
     std::array<int, 3> open{};
-    for (const char bracket : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char bracket = text[i];
         int& count = open.at(per_kind ? kind_of(bracket) : 0);
         count += is_opener(bracket) ? 1 : -1;
         if (never_below_zero && count < 0) {
+            return Answer::invalid;
+        }
+        if (checks_neighbours && !is_opener(bracket) && i > 0 && is_opener(text[i - 1]) &&
+            text[i - 1] != opener_of(bracket)) {
             return Answer::invalid;
         }
     }
@@ -147,15 +203,26 @@ Answer counter_per_kind(const std::string& text)
     return count_check(text, true, true);
 }
 
+// Takes a kind mismatch to stand only between neighbours, as in [), and
+// counts the rest: a wrong closer after a closed pair, as in ({}], passes.
+Answer counter_checking_neighbours(const std::string& text)
+{
+    return count_check(text, false, true, true);
+}
+
 // The stack check of a right solution, but for one thing that it does
-// wrong: what it does with a closer when nothing is open, whether it checks
-// at the end that nothing is left open, and how many open brackets it holds.
+// wrong: what it does with a closer when nothing is open, or with one of the
+// wrong kind, whether it checks at the end that nothing is left open, and
+// how many open brackets it holds.
 enum class ClosingNothing { invalid, crashes, skipped, ends_the_string };
+enum class WrongKind { invalid, skipped };
 
 struct StackMistake {
     ClosingNothing closing_nothing = ClosingNothing::invalid;
     bool checks_the_end = true;
     std::size_t room = std::string::npos;  // openers beyond it are lost
+    WrongKind wrong_kind = WrongKind::invalid;
+    char closes_any_kind = '\0';  // a closer that closes whatever is open
 };
 
 Answer stack_check(const std::string& text, const StackMistake& mistake)
@@ -177,7 +244,10 @@ Answer stack_check(const std::string& text, const StackMistake& mistake)
                 case ClosingNothing::ends_the_string:
                     return Answer::valid;
             }
-        } else if (open.back() != opener_of(bracket)) {
+        } else if (open.back() != opener_of(bracket) && bracket != mistake.closes_any_kind) {
+            if (mistake.wrong_kind == WrongKind::skipped) {
+                continue;
+            }
             return Answer::invalid;
         } else {
             open.pop_back();
@@ -214,6 +284,23 @@ Answer parser_ignoring_the_rest(const std::string& text)
 Answer stack_of_ten(const std::string& text)
 {
     return stack_check(text, {ClosingNothing::invalid, true, 10});
+}
+
+// Skips a closer that does not match the last open bracket, as if it were
+// not there: (]) passes.
+Answer stack_skipping_wrong_closers(const std::string& text)
+{
+    StackMistake mistake;
+    mistake.wrong_kind = WrongKind::skipped;
+    return stack_check(text, mistake);
+}
+
+// Checks the kind of ) and }, but lets ] close whatever is open.
+Answer stack_not_checking_square_closers(const std::string& text)
+{
+    StackMistake mistake;
+    mistake.closes_any_kind = ']';
+    return stack_check(text, mistake);
 }
 
 // Reads the string into a buffer of ten characters and checks those.
@@ -267,17 +354,20 @@ TEST_P(WrongSolutionTest, GetsWrongJustTheCasesTheReadmeSays)
 
 INSTANTIATE_TEST_SUITE_P(
     TenAndExtraCases, WrongSolutionTest,
-    testing::Values(WrongSolution{"OneCounter", one_counter, {14}},
-                    WrongSolution{"EqualCountsPerKind", equal_counts_per_kind, {11, 14}},
-                    WrongSolution{"CounterPerKind", counter_per_kind, {14}},
-                    WrongSolution{"StackUncheckedAtTheEnd", stack_unchecked_at_the_end, {13}},
-                    WrongSolution{"StackPoppedUnchecked", stack_popped_unchecked, {11, 12}},
-                    WrongSolution{
-                        "StackSkippingUnopenedClosers", stack_skipping_unopened_closers, {12}},
-                    WrongSolution{"ParserIgnoringTheRest", parser_ignoring_the_rest, {11, 12}},
-                    WrongSolution{"StackOfTen", stack_of_ten, {15}},
-                    WrongSolution{"ReadsTenCharacters", reads_ten_characters, {15}},
-                    WrongSolution{"PairsSideBySide", pairs_side_by_side, {6, 7, 8, 9, 10, 15}}),
+    testing::Values(
+        WrongSolution{"OneCounter", one_counter, {14, 16}},
+        WrongSolution{"EqualCountsPerKind", equal_counts_per_kind, {11, 14}},
+        WrongSolution{"CounterPerKind", counter_per_kind, {14}},
+        WrongSolution{"StackUncheckedAtTheEnd", stack_unchecked_at_the_end, {13}},
+        WrongSolution{"StackPoppedUnchecked", stack_popped_unchecked, {11, 12}},
+        WrongSolution{"StackSkippingUnopenedClosers", stack_skipping_unopened_closers, {12}},
+        WrongSolution{"ParserIgnoringTheRest", parser_ignoring_the_rest, {11, 12}},
+        WrongSolution{"StackOfTen", stack_of_ten, {15}},
+        WrongSolution{"ReadsTenCharacters", reads_ten_characters, {15}},
+        WrongSolution{"PairsSideBySide", pairs_side_by_side, {6, 7, 8, 9, 10, 15}},
+        WrongSolution{"CounterCheckingNeighbours", counter_checking_neighbours, {16}},
+        WrongSolution{"StackSkippingWrongClosers", stack_skipping_wrong_closers, {17}},
+        WrongSolution{"StackNotCheckingSquareClosers", stack_not_checking_square_closers, {16}}),
     [](const testing::TestParamInfo<WrongSolution>& instance) {
         return std::string(instance.param.name);
     });
