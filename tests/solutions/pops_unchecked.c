@@ -1,0 +1,21 @@
+/* A stack that reads its top, and pops, without checking that anything is
+   open: a closer with nothing open reads open[-1], outside the array.
+   Exercised by: 11 12 */
+#include "solution.h"
+
+static char open[LONGEST_INPUT];
+
+static int is_valid(const char* text)
+{
+    int top = 0;
+    for (; *text != '\0'; ++text) {
+        if (is_opener(*text)) {
+            open[top++] = *text;
+        } else if (open[top - 1] != opener_of(*text)) {
+            return 0;
+        } else {
+            --top;
+        }
+    }
+    return top == 0;
+}
