@@ -6,18 +6,5 @@ static char open[LONGEST_INPUT];
 
 static int is_valid(const char* text)
 {
-    int top = 0;
-    if (strlen(text) < 2) {
-        return 0;
-    }
-    for (; *text != '\0'; ++text) {
-        if (is_opener(*text)) {
-            open[top++] = *text;
-        } else if (top == 0 || open[top - 1] != opener_of(*text)) {
-            return 0;
-        } else {
-            --top;
-        }
-    }
-    return top == 0;
+    return strlen(text) >= 2 && nested_in(text, open);
 }
