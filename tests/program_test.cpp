@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -250,21 +251,20 @@ private:
 // closed by a shell's >&- and <&-. A program started with standard output
 // closed still writes the cases through it, and a failure gives its own
 // reason.
-enum class StartedStreams { as_usual, output_closed, input_and_output_closed };
+struct StartedStreams {
+    const char* name;
+    const char* redirection;  // of standard output and input, as a shell's
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const StartedStreams& streams, std::ostream* out)
+{
+    *out << streams.name;
+}
 
 class StartedStreamsTest : public ProgramTest, public testing::WithParamInterface<StartedStreams> {
 protected:
-    Outcome run_with_the_streams() const
-    {
-        switch (GetParam()) {
-            case StartedStreams::output_closed:
-                return run_program(">&-");
-            case StartedStreams::input_and_output_closed:
-                return run_program("<&- >&-");
-            default:
-                return run_program();
-        }
-    }
+    Outcome run_with_the_streams() const { return run_program(GetParam().redirection); }
 };
 
 TEST_P(StartedStreamsTest, WritesTheTwentyCaseFilesSilently)
@@ -292,23 +292,16 @@ TEST_P(StartedStreamsTest, StopsWithTheRealReason)
 
 // cmd has no way to close a stream, so on Windows only the usual start is left.
 const std::vector<StartedStreams> started_streams = {
-    StartedStreams::as_usual,
+    {"AsUsual", ""},
 #ifndef _WIN32
-    StartedStreams::output_closed,
-    StartedStreams::input_and_output_closed,
+    {"OutputClosed", ">&-"},
+    {"InputAndOutputClosed", "<&- >&-"},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Streams, StartedStreamsTest, testing::ValuesIn(started_streams),
                          [](const testing::TestParamInfo<StartedStreams>& instance) {
-                             switch (instance.param) {
-                                 case StartedStreams::output_closed:
-                                     return std::string("OutputClosed");
-                                 case StartedStreams::input_and_output_closed:
-                                     return std::string("InputAndOutputClosed");
-                                 default:
-                                     return std::string("AsUsual");
-                             }
+                             return std::string(instance.param.name);
                          });
 
 TEST_F(ProgramTest, ReplacesCaseFilesAndLeavesOtherFilesAlone)
