@@ -75,29 +75,38 @@ count_entries() { find "$1" -mindepth 1 -maxdepth 1 | wc -l; }
 # The case numbers in FOLDER, in order.
 case_numbers() { find "$1" -name '*.in' -printf '%f\n' | sed 's/\.in$//' | sort -n; }
 
+# Whether PROGRAM answers the case INPUT, an N.in beside its N.ans, right.
+answers_right() {
+    local answer
+    answer=$(timeout 60 "$1" <"$2" 2>/dev/null) && [[ $answer == "$(cat "${2%.in}.ans")" ]]
+}
+
 # The numbers of the cases in FOLDER that PROGRAM answers wrong, or fails
 # on, each followed by a space.
 wrong_cases() {
-    local program=$1 folder=$2 n answer
-    for n in $(case_numbers "$folder"); do
-        if ! answer=$(timeout 60 "$program" <"$folder/$n.in" 2>/dev/null) ||
-            [[ $answer != "$(cat "$folder/$n.ans")" ]]; then
-            printf '%s ' "$n"
-        fi
+    local n
+    for n in $(case_numbers "$2"); do
+        answers_right "$1" "$2/$n.in" || printf '%s ' "$n"
     done
 }
 
-# What the check loop prints for PROGRAM in the current folder: ok for the
-# cases it answers right, in the order of the loop's judge/*.in.
+# What the check loop prints for PROGRAM in the current folder, in the order
+# of the loop's judge/*.in.
 expected_check() {
-    local input answer
+    local input
     for input in judge/*.in; do
-        if answer=$(timeout 60 "$1" <"$input" 2>/dev/null) && [[ $answer == "$(cat "${input%.in}.ans")" ]]; then
+        if answers_right "$1" "$input"; then
             echo "$input: ok"
         else
             echo "$input: wrong answer"
         fi
     done
+}
+
+# Checks that tests.zip holds judge's files at its top, and nothing else.
+expect_zip_of_judge() {
+    diff <(unzip -Z1 tests.zip | sort) <(cd judge && find . -type f -printf '%f\n' | sort) ||
+        fail "$1 is not judge's files at its top"
 }
 
 echo "-- the C solutions, built as a judge would, and with AddressSanitizer"
@@ -147,12 +156,11 @@ mkdir -p "$home" "$linux"
     rm solution
 
     run_block zip-judge
-    diff <(unzip -Z1 tests.zip | sort) <(cd judge && find . -type f -printf '%f\n' | sort) ||
-        fail "tests.zip is not judge's files at its top"
+    expect_zip_of_judge "the zip"
     # Run again with a case gone, the archive has no trace of it.
     mv judge/17.in judge/17.ans "$scratch"
     run_block zip-judge
-    ! unzip -Z1 tests.zip | grep -q '^17\.' || fail "the zip step keeps a removed case"
+    expect_zip_of_judge "the zip without 17"
     mv "$scratch/17.in" "$scratch/17.ans" judge/
 
     mkdir words && cp -r judge words/
@@ -256,8 +264,7 @@ mkdir -p "$windows/tests"
     [[ $zip_command == tar\ * ]] || fail "the Windows zip step does not start with tar"
     for round in first second; do
         bash -euo pipefail -c "bsdtar ${zip_command#tar }"
-        diff <(unzip -Z1 tests.zip | sort) <(cd judge && find . -type f -printf '%f\n' | sort) ||
-            fail "the $round tar zip is not judge's files at its top"
+        expect_zip_of_judge "the $round tar zip"
         # The second round, with a case gone, must leave no trace of it.
         [[ ! -e judge/17.in ]] || mv judge/17.in judge/17.ans ..
     done
