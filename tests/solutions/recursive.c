@@ -1,6 +1,7 @@
 /* Right, but recursive: one call per open bracket, so a string nested n
    deep needs n calls on the stack at once.
-   Caught by: none; deep on 19 */
+   Caught by: none
+   Too deep for: 33 34 */
 #include "solution.h"
 
 /* Reads a nested sequence from *text up to a closer with nothing open in

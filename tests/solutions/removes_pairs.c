@@ -1,6 +1,7 @@
 /* Right, but slow: removes one adjacent matched pair at a time and starts
    again from the beginning, so a string nested n deep takes about n * n steps.
-   Caught by: none; slow on 19 */
+   Caught by: none
+   Too slow on: 33 */
 #include "solution.h"
 
 static int is_valid(const char* text)

@@ -2,11 +2,15 @@
    line read into a buffer as long as the longest input, and the answer
    printed as O or X. Each solution defines is_valid(), most of them with
    their one mistake; one that reads its input its own way defines OWN_MAIN
-   and a main() of its own, and one with a smaller buffer LINE_BUFFER_SIZE. */
+   and a main() of its own, and one with a smaller buffer LINE_BUFFER_SIZE.
+   The problem package's copy of each solution starts with the statement's
+   LONGEST_INPUT. */
 #include <stdio.h>
 #include <string.h>
 
-#define LONGEST_INPUT 200000
+#ifndef LONGEST_INPUT
+#define LONGEST_INPUT 1000000
+#endif
 /* The line, its line feed and the terminating zero. */
 #ifndef LINE_BUFFER_SIZE
 #define LINE_BUFFER_SIZE (LONGEST_INPUT + 2)

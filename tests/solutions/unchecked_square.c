@@ -1,5 +1,5 @@
 /* A stack that checks the kind of ) and } but lets ] close whatever is open.
-   Caught by: 16 */
+   Caught by: 16 27 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

@@ -1,0 +1,27 @@
+# Makes the judge folder: every case as N.in and N.ans, as a judge takes
+# them. The ten come from running PROGRAM in a fresh folder, the hand-written
+# ones from the folders in CASES, and the largest ones from
+# largest-cases.cmake at LENGTH characters. Run by the build as
+# cmake -DPROGRAM=... -DCASES=... -DLENGTH=... -DFOLDER=... -P assemble-judge.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}")
+set(run "${FOLDER}-run")
+file(REMOVE_RECURSE "${run}")
+file(MAKE_DIRECTORY "${run}")
+execute_process(COMMAND "${PROGRAM}" WORKING_DIRECTORY "${run}" COMMAND_ERROR_IS_FATAL ANY)
+foreach(number RANGE 1 10)
+    file(COPY_FILE "${run}/.${number}.in" "${FOLDER}/${number}.in")
+    file(COPY_FILE "${run}/.${number}.out" "${FOLDER}/${number}.ans")
+endforeach()
+file(REMOVE_RECURSE "${run}")
+
+file(GLOB written LIST_DIRECTORIES false
+     "${CASES}/extra-cases/*.in" "${CASES}/extra-cases/*.ans"
+     "${CASES}/empty-case/*.in" "${CASES}/empty-case/*.ans" "${CASES}/largest-cases/*.ans")
+file(COPY ${written} DESTINATION "${FOLDER}")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -DLENGTH=${LENGTH} "-DFOLDER=${FOLDER}"
+            -P "${CASES}/largest-cases.cmake"
+    COMMAND_ERROR_IS_FATAL ANY
+)

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Checks what the comment at the top of a C solution says the cases do to it
+# against what they do: it runs the solution, built as a judge builds it and
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, on every case of
+# a judge folder (N.in beside N.ans), as a judge runs it, and compares:
+#   Caught by:     the cases that the judge's build answers wrong or fails on
+#                  ("none" where there are none);
+#   Exercised by:  the cases on which the sanitizers report an error;
+#   Too slow on:   the cases on which it runs out of time: 50 times what the
+#                  right solution takes on the case, and at least a second;
+#   Too deep for:  the cases on which it crashes with a 1 MB stack, where it
+#                  does not with an unlimited one, as judges give.
+# A line other than "Caught by" is left out where its list is empty.
+# Usage: check_solution.sh SOURCE PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER
+set -euo pipefail
+trap 'echo "check_solution: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
+(($# == 5)) || { echo "usage: $0 SOURCE PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER" >&2; exit 2; }
+source=$1 program=$2 checked=$3 right=$4 judge=$5
+
+# shellcheck source=tests/run_case.sh
+source "$(dirname "$0")/run_case.sh"
+
+# How long the right solution takes on INPUT, in microseconds.
+right_time() {
+    local start
+    start=$(microseconds)
+    [[ $(run_case unlimited 60 "$right" "$1") == right ]] || {
+        echo "check_solution: the right solution fails on $1" >&2
+        exit 1
+    }
+    echo $(($(microseconds) - start))
+}
+
+caught=() exercised=() slow=() deep=()
+for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
+    number=${input%.in}
+    input=$judge/$input
+    limit=$(right_time "$input")
+    limit=$((limit * 50 > 1000000 ? limit * 50 : 1000000))
+    seconds=$(as_seconds "$limit")
+    case $(run_case unlimited "$seconds" "$program" "$input") in
+        timeout) slow+=("$number") ;;
+        crash | wrong) caught+=("$number") ;;
+        right)
+            [[ $(run_case 1024 "$seconds" "$program" "$input") != crash ]] || deep+=("$number")
+            ;;
+    esac
+    # The sanitizers slow a program down a few times.
+    run_case unlimited "$(as_seconds $((limit * 5)))" "$checked" "$input" >/dev/null
+    if grep -q -E 'ERROR: AddressSanitizer|runtime error:' "$run_case_folder/errors"; then
+        exercised+=("$number")
+    fi
+done
+
+# The lines the header must hold, as measured.
+measured() {
+    echo "Caught by: ${caught[*]:-none}"
+    ((${#exercised[@]} == 0)) || echo "Exercised by: ${exercised[*]}"
+    ((${#slow[@]} == 0)) || echo "Too slow on: ${slow[*]}"
+    ((${#deep[@]} == 0)) || echo "Too deep for: ${deep[*]}"
+}
+# The lines of the header that say so, from the comment before the code.
+claimed() {
+    sed -n '1,/\*\//p' "$source" | sed -n -E 's/^ *(\/\*)? *((Caught by|Exercised by|Too slow on|Too deep for): [^*]*[^* ]).*/\2/p'
+}
+if ! difference=$(diff <(claimed) <(measured)); then
+    echo "$(basename "$source"): its header says (<) what the cases do not do (>):"
+    echo "$difference"
+    exit 1
+fi
+echo "$(basename "$source"): $(measured | paste -s -d ';' | sed 's/;/; /g')"
