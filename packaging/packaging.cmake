@@ -59,8 +59,6 @@ if(MINGW)
         "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${source_time}")
 endif()
 
-# The hand-written cases that go with the ten, beside the documents.
-install(DIRECTORY doc/extra-cases DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 if(WIN32)
     install(FILES README.md LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 else()

@@ -1,0 +1,111 @@
+# Writes the problem package afresh: the folder PACKAGE, in the problem
+# package format's legacy version, and PACKAGE.zip, with the package's files
+# at its top, in name order, each rw-r--r-- and dated TIME (seconds since
+# 1970), so that one source makes the same bytes. Run by the build as
+#   cmake -DPACKAGE=... -DJUDGE=... -DCASES=... -DSOLUTIONS=... -DCONFIGURED=...
+#         -DEMPTY_STRING=ON|OFF -DLONGEST=... -DTIME=... -P assemble-package.cmake
+# JUDGE is the judge folder, CASES the cases' sources with their .desc files,
+# SOLUTIONS the C solutions, and CONFIGURED the folder that holds the
+# package's problem.yaml, problem.en.tex and validate.cpp as the build wrote
+# them.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${PACKAGE}")
+file(REMOVE "${PACKAGE}.zip")
+foreach(folder IN ITEMS problem_statement data/sample data/secret input_validators
+                        submissions/accepted submissions/wrong_answer
+                        submissions/time_limit_exceeded)
+    file(MAKE_DIRECTORY "${PACKAGE}/${folder}")
+endforeach()
+file(COPY_FILE "${CONFIGURED}/problem.yaml" "${PACKAGE}/problem.yaml")
+file(COPY_FILE "${CONFIGURED}/problem.en.tex" "${PACKAGE}/problem_statement/problem.en.tex")
+file(COPY_FILE "${CONFIGURED}/validate.cpp" "${PACKAGE}/input_validators/validate.cpp")
+
+# The data: 1 and 6 of the ten as samples; the rest of the ten, the
+# hand-written cases with their descriptions, the empty string where the
+# statement allows it, and the largest cases as secret data.
+set(case_folders extra-cases largest-cases)
+if(EMPTY_STRING)
+    list(APPEND case_folders empty-case)
+endif()
+set(numbers 1 2 3 4 5 6 7 8 9 10)
+foreach(folder IN LISTS case_folders)
+    file(GLOB descriptions RELATIVE "${CASES}/${folder}" "${CASES}/${folder}/*.desc")
+    foreach(description IN LISTS descriptions)
+        string(REGEX REPLACE "\\.desc$" "" number "${description}")
+        list(APPEND numbers ${number})
+        file(COPY_FILE "${CASES}/${folder}/${description}" "${PACKAGE}/data/secret/${description}")
+    endforeach()
+endforeach()
+foreach(number IN LISTS numbers)
+    set(group secret)
+    if(number EQUAL 1 OR number EQUAL 6)
+        set(group sample)
+    endif()
+    foreach(extension IN ITEMS in ans)
+        file(COPY_FILE "${JUDGE}/${number}.${extension}"
+             "${PACKAGE}/data/${group}/${number}.${extension}")
+    endforeach()
+endforeach()
+
+# The submissions: each C solution in the folder of the verdict that its
+# header gives it on these cases, with solution.h written in, since a judge
+# takes one file. A solution whose mistake is undefined behaviour can get any
+# verdict, so it stays out.
+file(READ "${SOLUTIONS}/solution.h" shared_header)
+file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
+foreach(source IN LISTS sources)
+    file(READ "${SOLUTIONS}/${source}" text)
+    # The cases that a header line LABEL names and these data hold.
+    foreach(label IN ITEMS "Caught by" "Too slow on" "Exercised by")
+        string(MAKE_C_IDENTIFIER "${label}" line)
+        set(${line} "")
+        if(text MATCHES "${label}: ([0-9 ]+)")
+            string(REPLACE " " ";" named "${CMAKE_MATCH_1}")
+            foreach(number IN LISTS named)
+                if(number IN_LIST numbers)
+                    list(APPEND ${line} ${number})
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    if(text MATCHES "Exercised by:")
+        continue()
+    elseif(Caught_by)
+        set(verdict wrong_answer)
+    elseif(Too_slow_on)
+        set(verdict time_limit_exceeded)
+    else()
+        set(verdict accepted)
+    endif()
+    string(REPLACE "#include \"solution.h\"\n"
+           "#define LONGEST_INPUT ${LONGEST}\n${shared_header}" text "${text}")
+    file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
+endforeach()
+
+# Every file rw-r--r-- and every folder rwxr-xr-x, whatever the umask.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${PACKAGE}" "${PACKAGE}/*")
+file(GLOB_RECURSE folders LIST_DIRECTORIES true "${PACKAGE}/*")
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${folder}")
+        file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+             GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+endforeach()
+foreach(file IN LISTS files)
+    file(CHMOD "${PACKAGE}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endforeach()
+
+# The zip holds files only, in name order (GLOB_RECURSE sorts): a folder named
+# to the archiver would bring its files in directory order.
+set(ENV{SOURCE_DATE_EPOCH} ${TIME})
+string(TIMESTAMP date "%Y-%m-%d %H:%M:%S UTC" UTC)
+list(JOIN files "\n" file_list)
+file(WRITE "${PACKAGE}.files" "${file_list}\n")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0
+            "${CMAKE_COMMAND}" -E tar cf "${PACKAGE}.zip" --format=zip "--mtime=${date}"
+            "--files-from=${PACKAGE}.files"
+    WORKING_DIRECTORY "${PACKAGE}"
+    COMMAND_ERROR_IS_FATAL ANY
+)
+file(REMOVE "${PACKAGE}.files")

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Checks the problem package as a judge that takes the problem package format
+# (legacy) would take it:
+#   files:        every name is one the format allows, and nothing but the
+#                 package's parts is there: no hidden file, no leftover of a
+#                 build; the zip holds the folder's files, byte for byte; the
+#                 statement and problem.yaml say what the data need;
+#   submissions:  each submission, compiled as the judge compiles C, gets its
+#                 folder's verdict on the data in the judge's order: AC on
+#                 every case, or WA or TLE on the first it fails, under a time
+#                 limit of 5 times the slowest accepted run (at least a
+#                 second), and the same with twice that limit.
+# Usage: check_package.sh files|submissions PACKAGE SHORTEST LONGEST
+set -euo pipefail
+trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
+(($# == 4)) || { echo "usage: $0 files|submissions PACKAGE SHORTEST LONGEST" >&2; exit 2; }
+check=$1 package=$2 shortest=$3 longest=$4
+# A judge runs the cases in the byte order of their names.
+export LC_ALL=C
+# shellcheck source=tests/run_case.sh
+source "$(dirname "$0")/run_case.sh"
+scratch=$run_case_folder
+
+fail() {
+    echo "check_package: $*" >&2
+    exit 1
+}
+
+check_files() {
+    local name path
+    name=$(basename "$package")
+    [[ $name =~ ^[a-z0-9]+$ ]] || fail "the package's name, $name, is not lowercase letters and digits"
+    while IFS= read -r path; do
+        [[ $(basename "$path") =~ ^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,253}[a-zA-Z0-9]$ ]] ||
+            fail "$path: a name that the format does not allow"
+        [[ -d $package/$path ]] ||
+            [[ $path =~ ^(problem\.yaml|problem_statement/problem\.en\.tex|input_validators/validate\.cpp)$ ]] ||
+            [[ $path =~ ^data/(sample|secret)/[0-9]+\.(in|ans|desc)$ ]] ||
+            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/[a-z_]+\.c$ ]] ||
+            fail "$path: no part of a problem package"
+    done < <(cd "$package" && find . -mindepth 1 -printf '%P\n')
+
+    diff <(cd "$package/data/sample" && ls) <(printf '%s\n' 1.ans 1.in 6.ans 6.in) ||
+        fail "data/sample does not hold just cases 1 and 6"
+    for path in "$package"/data/*/*; do
+        case $path in
+            *.in) [[ -f ${path%.in}.ans ]] || fail "$path has no .ans" ;;
+            *) [[ -f ${path%.*}.in ]] || fail "$path has no .in" ;;
+        esac
+        [[ $path != *.ans ]] || [[ $(cat "$path") =~ ^[OX]$ ]] || fail "$path is not O or X"
+    done
+
+    mkdir "$scratch/unzipped"
+    (cd "$scratch/unzipped" && cmake -E tar xf "$package.zip")
+    diff -r "$package" "$scratch/unzipped" || fail "$package.zip does not hold the folder's files"
+
+    local statement=$package/problem_statement/problem.en.tex longest_text=$longest
+    while [[ $longest_text =~ ^([0-9]+)([0-9]{3})(.*)$ ]]; do
+        longest_text="${BASH_REMATCH[1]}\\,${BASH_REMATCH[2]}${BASH_REMATCH[3]}"
+    done
+    grep -q -F "between \$$shortest\$ and \$$longest_text\$" "$statement" ||
+        fail "the statement does not give the lengths $shortest to $longest"
+    grep -q -F 'Output \texttt{O} if the string is correctly nested, and \texttt{X}' "$statement" ||
+        fail "the statement does not give the answers O and X"
+    # The format's licences; all but the public domain need a rights owner.
+    grep -q -E '^license: (cc by|cc by-sa|cc0|educational|permission)$' "$package/problem.yaml" &&
+        grep -q -E '^rights_owner: .+' "$package/problem.yaml" ||
+        fail "problem.yaml has no licence from the format's list with its rights owner"
+    for key in name source uuid; do
+        grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
+    done
+    if grep -q -E '^limits:' "$package/problem.yaml"; then
+        fail "problem.yaml sets limits that the data do not need"
+    fi
+    echo "$(basename "$package"): $(cd "$package" && find . -type f | wc -l) files, each a part of the package"
+}
+
+# The verdict that PROGRAM gets with a time limit of SECONDS: AC, or the
+# verdict of the first case it fails, in the order a judge runs them. Prints
+# the verdict, then the longest time a case took, in microseconds.
+judge() {
+    local seconds=$1 program=$2 input start longest=0
+    for input in $(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2); do
+        start=$(microseconds)
+        case $(run_case unlimited "$seconds" "$program" "$package/data/$input") in
+            timeout) echo "TLE on $input" && return ;;
+            crash) echo "RTE on $input" && return ;;
+            wrong) echo "WA on $input" && return ;;
+        esac
+        longest=$((longest > $(microseconds) - start ? longest : $(microseconds) - start))
+    done
+    echo "AC $longest"
+}
+
+check_submissions() {
+    local source name verdict expected slowest=0 limit seconds at_limit with_margin
+    mkdir "$scratch/programs"
+    for source in "$package"/submissions/*/*.c; do
+        gcc -g -O2 -std=gnu17 -static -o "$scratch/programs/$(basename "$source" .c)" "$source" -lm
+    done
+    # The accepted submissions set the time limit, as a judge sets it.
+    for source in "$package"/submissions/accepted/*.c; do
+        verdict=$(judge 60 "$scratch/programs/$(basename "$source" .c)")
+        [[ $verdict == AC* ]] || fail "accepted/$(basename "$source") gets $verdict"
+        slowest=$((slowest > ${verdict#AC } ? slowest : ${verdict#AC }))
+    done
+    limit=$(((slowest * 5 + 999999) / 1000000))
+    limit=$((limit > 1 ? limit : 1))
+    echo "slowest accepted case: $(as_seconds "$slowest") s; time limit: $limit s"
+    for source in "$package"/submissions/*/*.c; do
+        name=$(basename "$(dirname "$source")")/$(basename "$source")
+        case $name in
+            accepted/*) expected=AC ;;
+            wrong_answer/*) expected=WA ;;
+            time_limit_exceeded/*) expected=TLE ;;
+        esac
+        at_limit=$(judge "$limit" "$scratch/programs/$(basename "$source" .c)")
+        with_margin=$(judge $((limit * 2)) "$scratch/programs/$(basename "$source" .c)")
+        [[ ${at_limit%% *} == "$expected" ]] || fail "$name gets $at_limit"
+        [[ ${with_margin%% *} == "${at_limit%% *}" ]] ||
+            fail "$name gets $at_limit, but $with_margin with twice the time"
+        echo "$name: ${at_limit%% [0-9]*}"
+    done
+}
+
+case $check in
+    files) check_files ;;
+    submissions) check_submissions ;;
+    *) fail "no check '$check': files or submissions" ;;
+esac
