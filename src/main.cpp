@@ -41,12 +41,8 @@ bool write_case_file(const char* name_format, int case_number, const std::string
 {
     // The formats only ever take a case number, which always fits.
     std::snprintf(in, sizeof in, name_format, case_number);  // NOLINT(*-vararg)
-    errno = 0;
     if (std::freopen(in, "w", stdout) == nullptr) {
         report_failure(errno);
-        // stdout is closed now: detach std::cout from it, so that nothing
-        // flushes the closed stream, not even at exit.
-        std::cout.rdbuf(nullptr);
         return false;
     }
     errno = 0;
@@ -89,9 +85,6 @@ std::string verdict_letter(Verdict verdict)
 
 int main()
 {
-    // std::cerr is tied to std::cout, which would flush the case file being
-    // written, or a closed stdout, before every error line.
-    std::cerr.tie(nullptr);
 #ifdef SIGPIPE
     // Where standard error is a pipe that nobody reads, the error line would
     // raise SIGPIPE and end the run by a signal; ignored, the write just
