@@ -96,14 +96,14 @@ foreach(file IN LISTS files)
 endforeach()
 
 # The zip holds files only, in name order (GLOB_RECURSE sorts): a folder named
-# to the archiver would bring its files in directory order.
-set(ENV{SOURCE_DATE_EPOCH} ${TIME})
-string(TIMESTAMP date "%Y-%m-%d %H:%M:%S UTC" UTC)
+# to the archiver would bring its files in directory order. With
+# SOURCE_DATE_EPOCH set, cmake's archiver gives every entry that time, its
+# access and change times too, which --mtime would leave as they are on disk.
 list(JOIN files "\n" file_list)
 file(WRITE "${PACKAGE}.files" "${file_list}\n")
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0
-            "${CMAKE_COMMAND}" -E tar cf "${PACKAGE}.zip" --format=zip "--mtime=${date}"
+    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0 SOURCE_DATE_EPOCH=${TIME}
+            "${CMAKE_COMMAND}" -E tar cf "${PACKAGE}.zip" --format=zip
             "--files-from=${PACKAGE}.files"
     WORKING_DIRECTORY "${PACKAGE}"
     COMMAND_ERROR_IS_FATAL ANY
