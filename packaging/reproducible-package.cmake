@@ -5,9 +5,10 @@
 # sizes on disk into Installed-Size, and puts the .zip's entries in directory
 # order with their DOS times in local time.
 
-# The .deb, by Debian's own dpkg-deb from the files that cpack staged: ar
-# members that are always rw-r--r--, the files in name order, every time the
-# source's time, and Installed-Size counted as dpkg-gencontrol counts it.
+# The .deb, by Debian's own dpkg-deb from the files that cpack staged and the
+# members of its control archive: ar members that are always rw-r--r--, the
+# files in name order, every time the source's time, and Installed-Size
+# counted as dpkg-gencontrol counts it.
 set(folder_permissions
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -15,8 +16,6 @@ function(rebuild_deb package)
     set(root "${CPACK_TOPLEVEL_DIRECTORY}/dpkg-deb-root")
     file(REMOVE_RECURSE "${root}")
     file(MAKE_DIRECTORY "${root}/DEBIAN")
-    # The folders that cpack staged are rwxr-xr-x already.
-    file(CHMOD "${root}" "${root}/DEBIAN" PERMISSIONS ${folder_permissions})
     file(COPY "${CPACK_TEMPORARY_DIRECTORY}/usr" DESTINATION "${root}")
 
     # Each file or link counts its size in KiB, rounded up; each folder 1.
@@ -31,14 +30,23 @@ function(rebuild_deb package)
         endif()
     endforeach()
 
-    file(READ "${CPACK_TEMPORARY_DIRECTORY}/control" control)
+    # Every member of cpack's control archive goes into the new package:
+    # control and md5sums, and any maintainer script, conffiles or shlibs
+    # that the package has, with the modes cpack gave them.
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E tar xf "${CPACK_TEMPORARY_DIRECTORY}/control.tar.gz"
+        WORKING_DIRECTORY "${root}/DEBIAN"
+        COMMAND_ERROR_IS_FATAL ANY
+    )
+    file(READ "${root}/DEBIAN/control" control)
     string(REGEX REPLACE "Installed-Size: [0-9]+" "Installed-Size: ${installed_size}"
            control "${control}")
     string(STRIP "${control}" control)
     file(WRITE "${root}/DEBIAN/control" "${control}\n")
-    file(COPY "${CPACK_TEMPORARY_DIRECTORY}/md5sums" DESTINATION "${root}/DEBIAN")
     file(CHMOD "${root}/DEBIAN/control" "${root}/DEBIAN/md5sums" PERMISSIONS
          OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    # The folders that cpack staged are rwxr-xr-x already.
+    file(CHMOD "${root}" "${root}/DEBIAN" PERMISSIONS ${folder_permissions})
     # dpkg-deb only clamps later times to SOURCE_DATE_EPOCH: set them all.
     execute_process(
         COMMAND find "${root}" -exec touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} {} +
