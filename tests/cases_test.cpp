@@ -299,16 +299,20 @@ TEST(Descriptions, NameJustTheSolutionsWhoseHeadersNameTheCase)
 {
     const std::map<std::string, std::set<int>> headers = cases_in_the_solutions_headers();
     ASSERT_FALSE(headers.empty());
-    const std::regex name_in_brackets("\\(([a-z_]+)\\)");
+    // Names in brackets, one or more: (one_counter), (stack_of_ten, half_stack).
+    const std::regex names_in_brackets(R"(\(([a-z_]+(, [a-z_]+)*)\))");
     for (const JudgeCase& described : described_cases()) {
         std::set<std::string> named;
         for (std::sregex_iterator match(described.description.begin(),
-                                        described.description.end(), name_in_brackets),
+                                        described.description.end(), names_in_brackets),
              end;
              match != end; ++match) {
-            named.insert((*match)[1].str());
-            EXPECT_EQ(headers.count((*match)[1].str()), 1U)
-                << described.number << ".desc names " << (*match)[1] << ", which is no solution";
+            std::istringstream names(std::regex_replace((*match)[1].str(), std::regex(","), ""));
+            for (std::string name; names >> name;) {
+                named.insert(name);
+                EXPECT_EQ(headers.count(name), 1U)
+                    << described.number << ".desc names " << name << ", which is no solution";
+            }
         }
         std::set<std::string> expected;
         for (const auto& [solution, cases] : headers) {
@@ -333,7 +337,7 @@ std::string shown_input(const std::string& text)
         return '`' + text + '`';
     }
     return '`' + text.substr(0, end_shown) + "` … `" + text.substr(text.size() - end_shown) +
-           "`, " + std::to_string(text.size()) + " characters";
+           "`, at the largest length";
 }
 
 TEST(Readme, TableShowsEachDescribedCaseAsItsFilesDo)
