@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
-# Runs the commands that the README shows in blocks marked
+# Runs the commands that README.md and doc/windows.md show in blocks marked
 # <!-- checked: NAME -->, as a user would run them, and checks what they do:
-# the shell commands in bash, the cmd commands under Wine's cmd. It also runs
-# the plain C solutions of tests/solutions over the judge folder that the
-# README's path leaves, so that what the README says each case catches is
-# checked against C code as contestants write it. It fails where the README
-# has a marked block that it does not run, or runs one the README lacks.
+# the shell commands in bash, the cmd commands under Wine's cmd. It runs the
+# C solutions of tests/solutions through the check loops, and checks that
+# the manual page shows the README's commands and every case's description.
+# A block that a check names but the documents lack fails at once; at the
+# end, the documents' checked blocks must be just those that ran.
 # Usage: tests/check_guide.sh ZIP
-#   bracket-cases must be installed from the .deb, build/run must hold the
-#   quick start's build, and Wine's prefix must be ready. ZIP is unpacked
-#   into C:\Tools, where the README puts it. All it makes is removed at the
-#   end: a fresh folder in the temp folder, and C:\Tools.
+#   Run as root, from any folder: the README's path installs the .deb and
+#   removes it again. build/run must hold the quick start's build, and
+#   Wine's prefix must be ready. ZIP, the Windows zip, is unpacked into
+#   C:\Tools, where doc/windows.md puts it. All it makes is removed at the
+#   end: a fresh folder in the temp folder, C:\Tools and the package.
 set -euo pipefail
+trap 'echo "check_guide: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 zip=$(realpath "$1")
 cd "$(dirname "$0")/.."
 root=$PWD
-readme=$root/README.md
+documents=("$root/README.md" "$root/doc/windows.md")
 
 scratch=$(mktemp -d)
 tools=$(winepath --unix 'C:\Tools')
 [[ ! -e $tools ]] || { echo "check_guide: $tools is there already" >&2; exit 1; }
-trap 'rm -rf "$scratch" "$tools"' EXIT
+installed=false
+clean_up() {
+    rm -rf "$scratch" "$tools"
+    if $installed; then dpkg -r bracket-cases >/dev/null; fi
+}
+trap clean_up EXIT
 mkdir "$tools"
 (cd "$tools" && cmake -E tar xf "$zip")
 ran=$scratch/ran-blocks
@@ -31,37 +38,43 @@ fail() {
     exit 1
 }
 
-# The lines of the README's block marked NAME, without the indentation of a
-# block inside a list.
+# Sets $text to the block marked NAME: the lines of the code block after the
+# marker, without the indentation of a block inside a list, or the rows of a
+# table right after it. It fails here and now where no document has one, so
+# it is never called inside $(...), whose failure would pass unseen.
 block() {
-    local text
+    echo "$1" >>"$ran"
     text=$(awk -v marker="<!-- checked: $1 -->" '
         { line = $0; sub(/^ +/, "", line) }
         line == marker { marked = 1; next }
+        marked && !inside && line ~ /^\|/ { print line; table = 1; next }
+        table { exit }
         marked && line ~ /^```/ {
             if (inside) exit
             inside = 1; indent = length($0) - length(line); next
         }
         inside { print substr($0, indent + 1) }
-    ' "$readme")
-    [[ -n $text ]] || fail "no block marked '$1' in README.md"
-    echo "$1" >>"$ran"
-    printf '%s\n' "$text"
+    ' "${documents[@]}")
+    [[ -n $text ]] || fail "no block marked '$1' in README.md or doc/windows.md"
 }
 
-# Runs the block NAME in bash, in the current folder.
-run_block() { bash -euo pipefail -c "$(block "$1")"; }
+# Runs $text in bash, in the current folder.
+run_text() { bash -euo pipefail -c "$text"; }
 
-# Types each line of the cmd block NAME at a prompt of Wine's cmd of its own
-# (Wine's cmd runs only the first line that it reads from a pipe), in the
-# current folder, and prints what they printed: without cmd's banner and
-# prompts, and with its line ends made \n.
-run_cmd_block() {
-    local line
-    while IFS= read -r line; do
-        printf '%s\r\n' "$line" | wine cmd | tr -d '\r' | tail -n +3 |
-            sed -E 's/^([A-Z]:\\[^>]*>)+//; /^$/d'
-    done < <(block "$1")
+# Runs the block NAME in bash, in the current folder.
+run_block() {
+    block "$1"
+    run_text
+}
+
+# Runs $text, cmd commands, under one Wine cmd in the current folder, as
+# typed at its prompt, and prints what they printed: without cmd's banner
+# and prompts, and with its line ends made \n. (Wine's cmd reads only one
+# line from a pipe, but every line from a file.)
+run_cmd_text() {
+    printf '%s\r\nexit\r\n' "${text//$'\n'/$'\r\n'}" >"$scratch/typed.txt"
+    wine cmd <"$scratch/typed.txt" 2>/dev/null | tr -d '\r' | tail -n +2 |
+        sed -E 's/^([A-Z]:\\[^>]*>)+//; /^$/d'
 }
 
 expect_output() {
@@ -75,32 +88,16 @@ count_entries() { find "$1" -mindepth 1 -maxdepth 1 | wc -l; }
 # The case numbers in FOLDER, in order.
 case_numbers() { find "$1" -name '*.in' -printf '%f\n' | sed 's/\.in$//' | sort -n; }
 
-# Whether PROGRAM answers the case INPUT, an N.in beside its N.ans, right.
-answers_right() {
-    local answer
-    answer=$(timeout 60 "$1" <"$2" 2>/dev/null) && [[ $answer == "$(cat "${2%.in}.ans")" ]]
-}
+# The cases that the header of the C solution NAME says it gets wrong.
+caught_by() { sed -n 's/.*Caught by: \([0-9 ]*\|none\).*/\1/p' "$root/tests/solutions/$1.c"; }
 
-# The numbers of the cases in FOLDER that PROGRAM answers wrong, or fails
-# on, each followed by a space.
-wrong_cases() {
-    local n
-    for n in $(case_numbers "$2"); do
-        answers_right "$1" "$2/$n.in" || printf '%s ' "$n"
-    done
-}
-
-# What the check loop prints for PROGRAM in the current folder, in the order
-# of the loop's judge/*.in.
+# What a check loop prints, sorted, where the cases in judge/ numbered in
+# WRONG get VERDICT and the rest "ok"; cases named as PREFIX N.in.
 expected_check() {
-    local input
-    for input in judge/*.in; do
-        if answers_right "$1" "$input"; then
-            echo "$input: ok"
-        else
-            echo "$input: wrong answer"
-        fi
-    done
+    local wrong=$1 verdict=$2 prefix=$3 n
+    for n in $(case_numbers judge); do
+        if [[ " $wrong " == *" $n "* ]]; then echo "$prefix$n.in: $verdict"; else echo "$prefix$n.in: ok"; fi
+    done | sort
 }
 
 # Checks that tests.zip holds judge's files at its top, and nothing else.
@@ -109,50 +106,69 @@ expect_zip_of_judge() {
         fail "$1 is not judge's files at its top"
 }
 
-echo "-- the C solutions, built as a judge would, and with AddressSanitizer"
+# The C solutions, as a judge builds them, for Linux and for Windows.
 solutions=$scratch/solutions
 mkdir "$solutions"
-for source in tests/solutions/*.c; do
-    name=$(basename "$source" .c)
-    gcc -std=c99 -O2 -Wall -Wextra -Wpedantic -Werror -o "$solutions/$name" "$source"
-    gcc -std=c99 -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
-        -o "$solutions/$name-checked" "$source"
+for name in right equal_counts removes_pairs recursive; do
+    gcc -O2 -o "$solutions/$name" "tests/solutions/$name.c"
+    x86_64-w64-mingw32-gcc-posix -O2 -static -o "$solutions/$name.exe" "tests/solutions/$name.c"
 done
-x86_64-w64-mingw32-gcc-posix -std=c99 -O2 -static -o "$scratch/solution.exe" tests/solutions/right.c
-x86_64-w64-mingw32-gcc-posix -std=c99 -O2 -static -o "$scratch/equal-counts.exe" tests/solutions/equal_counts.c
+extra_cases=$(find cases/extra-cases -name '*.in' | wc -l)
+largest_cases=$(find cases/largest-cases -name '*.ans' | wc -l)
 
-echo "-- Linux: from install to a judge"
-home=$scratch/home
-linux=$scratch/linux
-mkdir -p "$home" "$linux"
+echo "-- the setter's path: the .deb, and the problem package it installs"
+run_block setter-path
+installed=true
+[[ -x /usr/bin/bracket-cases ]] || fail "the .deb put no program in /usr/bin"
+cmake --workflow --preset problem >/dev/null
+cmp /usr/share/bracket-cases/brackets.zip build/problem/brackets.zip ||
+    fail "the installed package differs from build/problem/brackets.zip"
+run_block empty-string-package >/dev/null
+unzip -Z1 build/problem-empty/bracketsempty.zip | grep -qx 'data/secret/32.in' ||
+    fail "the package with the empty string has no case 32"
+unzip -Z1 build/problem-empty/bracketsempty.zip | grep -qx 'submissions/wrong_answer/rejects_short.c' ||
+    fail "rejects_short.c is not a wrong answer where the empty string is allowed"
 (
-    export HOME=$home
-    block install-from-source >"$scratch/install.sh"
-    echo 'command -v bracket-cases' >>"$scratch/install.sh"
-    found=$(bash -euo pipefail "$scratch/install.sh" | tail -n 1)
-    [[ $found == "$home/.local/bin/bracket-cases" ]] || fail "after the install, bracket-cases is $found"
-    export PATH=$home/.local/bin:$PATH
+    cd "$scratch"
+    run_block own-cases
+    { unzip -Z1 /usr/share/bracket-cases/brackets.zip; printf 'data/secret/%s\n' own1.in own1.ans own2.in own2.ans; } |
+        sort >expected.txt
+    diff expected.txt <(unzip -Z1 mybrackets.zip | sort) ||
+        fail "mybrackets.zip is not the package with own1 and own2 added"
+    [[ $(unzip -p mybrackets.zip data/secret/own1.ans) == O && $(unzip -p mybrackets.zip data/secret/own2.ans) == X ]] ||
+        fail "the own cases' answers are not O and X"
+)
 
+echo "-- the cases by hand, with the .deb's cases"
+linux=$scratch/linux
+mkdir "$linux"
+(
     cd "$linux"
     run_block write-cases
-    cd my-problem
-    (($(count_entries .) == 20)) || fail "the run wrote $(count_entries .) files, not 20"
-    run_block copy-loop
-    for n in $(seq 10); do
-        cmp ".$n.in" "judge/$n.in" && cmp ".$n.out" "judge/$n.ans"
-    done
-    run_block add-extra-cases
-    for file in "$root"/doc/extra-cases/*; do
+    cd mybrackets
+    [[ $(ls -A) == judge ]] || fail "the run left files in the problem's folder: $(ls -A)"
+    (($(count_entries judge) == 20)) || fail "judge holds $(count_entries judge) files, not the ten"
+    cmp judge/6.in <(printf '[[{}]](){}\n') && cmp judge/6.ans <(printf 'O\n')
+    run_block add-cases
+    for file in "$root"/cases/extra-cases/*.in "$root"/cases/extra-cases/*.ans "$root"/cases/largest-cases/*.ans; do
         cmp "$file" "judge/$(basename "$file")"
     done
-    (($(count_entries judge) == 34)) || fail "judge holds $(count_entries judge) files, not 34"
+    expected=$((2 * (10 + extra_cases + largest_cases)))
+    (($(count_entries judge) == expected)) || fail "judge holds $(count_entries judge) files, not $expected"
 
+    block check-loop
     for name in right equal_counts; do
         ln -sf "$solutions/$name" solution
-        expect_output "the check loop, $name" "$(expected_check ./solution)" "$(run_block check-loop)"
+        wrong=$(caught_by "$name")
+        expect_output "the check loop, $name" "$(expected_check "$wrong" "wrong answer" judge/)" \
+            "$(run_text | sort)"
     done
-    [[ $(run_block check-loop | grep -c 'wrong answer') == 2 && $(wrong_cases ./solution judge) == "11 14 " ]] ||
-        fail "the check loop does not catch a solution that only counts each kind in 11 and 14"
+    ln -sf "$solutions/removes_pairs" solution
+    expect_output "the check loop, removes_pairs" "$(expected_check 33 "time limit exceeded" judge/)" \
+        "$(run_text | sort)"
+    ln -sf "$solutions/recursive" solution
+    expect_output "the check loop, recursive on an 8 MB stack" "$(expected_check "33 34" "run-time error" judge/)" \
+        "$( (ulimit -s 8192 && run_text) | sort)"
     rm solution
 
     run_block zip-judge
@@ -162,125 +178,118 @@ mkdir -p "$home" "$linux"
     run_block zip-judge
     expect_zip_of_judge "the zip without 17"
     mv "$scratch/17.in" "$scratch/17.ans" judge/
-
-    mkdir words && cp -r judge words/
-    (cd words && run_block answer-words)
-    for n in $(case_numbers judge); do
-        expected=$(sed 's/^O$/YES/; s/^X$/NO/' "judge/$n.ans")
-        [[ $(cat "words/judge/$n.ans") == "$expected" && $expected =~ ^(YES|NO)$ ]] ||
-            fail "answer-words made $n.ans $(cat "words/judge/$n.ans")"
-    done
-
-    mkdir layouts && cp -r judge layouts/
-    (cd layouts && run_block sample-and-secret)
-    diff <(cd layouts/data/sample && find . -type f | sort) <(printf './%s\n' 1.ans 1.in 6.ans 6.in)
-    (($(count_entries layouts/data/secret) == 30)) || fail "data/secret does not hold the other 15 cases"
-    (cd layouts && run_block out-names)
-    for n in $(case_numbers judge); do
-        cmp "judge/$n.ans" "layouts/judge/$n.out"
-    done
-    [[ -z $(find layouts/judge -name '*.ans') ]] || fail "out-names left an .ans"
-
-    run_block empty-case
-    [[ $(cat judge/18.in) == "" && $(wc -c <judge/18.in) == 1 && $(cat judge/18.ans) == O ]] ||
-        fail "the empty case is not 18.in, one line feed, answered O"
-    run_block largest-case
-    big=$(cat judge/19.in)
-    [[ ${#big} == 100000 && ${big:0:6} == '([{([{' && ${big: -6} == '}])}])' ]] ||
-        fail "the largest case is not 100000 characters nested 50000 deep"
-    [[ $(wc -l <judge/19.in) == 1 && $(cat judge/19.ans) == O ]] || fail "19.in is not one line answered O"
-
-    # What each C solution's comment says the cases do to it: "Caught by" in
-    # a plain build, "Exercised by" under AddressSanitizer, for a mistake
-    # that reads or writes outside an array.
-    for source in "$root"/tests/solutions/*.c; do
-        name=$(basename "$source" .c)
-        claim=$(sed -n 's/.*\(Caught\|Exercised\) by: \([0-9 ]*\).*/\1 \2/p' "$source")
-        [[ -n $claim ]] || fail "$source names no cases that catch it"
-        expected="$(echo "${claim#* }" | xargs) "
-        expected=${expected# }
-        if [[ $claim == Caught* ]]; then
-            actual=$(wrong_cases "$solutions/$name" judge)
-        else
-            actual=$(wrong_cases "$solutions/$name-checked" judge)
-            echo "$name: a plain build gets wrong: $(wrong_cases "$solutions/$name" judge)"
-        fi
-        [[ $actual == "$expected" ]] ||
-            fail "$name: $claim, but the cases that do are: ${actual:-none}"
-    done
-    echo "the C solutions get wrong just the cases that their comments name"
     cp -r judge "$scratch/linux-judge"
 
-    cd "$scratch"
-    run_block uninstall-from-source
+    mkdir other && cp -r judge other/
+    (cd other && run_block add-empty-case)
+    cmp other/judge/32.in <(printf '\n') && cmp other/judge/32.ans <(printf 'O\n')
+    block largest-at-another-length
+    (cd other && cases=/usr/share/doc/bracket-cases run_text)
+    [[ $(wc -c <other/judge/33.in) == 100001 && $(wc -c <other/judge/34.in) == 100001 ]] ||
+        fail "largest-cases.cmake did not make cases 33 and 34 at 100000 characters"
+    [[ $(tr -d '\n' <other/judge/33.in | tail -c 3) == '}])' ]] || fail "33.in does not end its nest"
+    (cd other && run_block answer-words)
+    for n in $(case_numbers judge); do
+        expected=$(sed 's/^O$/YES/; s/^X$/NO/' "judge/$n.ans")
+        [[ $(cat "other/judge/$n.ans") == "$expected" && $expected =~ ^(YES|NO)$ ]] ||
+            fail "answer-words made $n.ans $(cat "other/judge/$n.ans")"
+    done
+    (cd other && run_block out-names)
+    [[ -z $(find other/judge -name '*.ans') && -f other/judge/11.out ]] || fail "out-names left an .ans"
+)
+
+echo "-- installing, as the README's table says"
+block setter-path
+deb_install=$(tail -n 1 <<<"$text")
+block installing
+table=$text
+# The code in column COLUMN of the table's row that starts with WHAT.
+code_in() { grep -F "| $1 " <<<"$table" | cut -d '|' -f "$2" | grep -o "\`[^\`]*\`" | tr -d "\`"; }
+[[ $(code_in "the \`.deb\`" 3 | head -n 1) == "$deb_install" ]] ||
+    fail "the table installs the .deb with another command than the setter's path"
+[[ $(code_in 'the Windows zip' 3 | tail -n 1) == "build/windows-package/$(basename "$zip")" ]] ||
+    fail "the table names another Windows zip than $(basename "$zip")"
+home=$scratch/home
+mkdir "$home"
+(
+    export HOME=$home
+    install=$(code_in 'from source' 3)
+    bash -euo pipefail -c "$install"
+    PATH=$home/.local/bin:$PATH
+    [[ $(command -v bracket-cases) == "$home/.local/bin/bracket-cases" ]] || fail "the source install has no program"
+    for file in share/man/man1/bracket-cases.1.gz share/doc/bracket-cases/extra-cases/11.desc \
+        share/doc/bracket-cases/largest-cases/33.in share/bracket-cases/brackets.zip; do
+        [[ -f $home/.local/$file ]] || fail "the source install has no ~/.local/$file"
+    done
+    bash -euo pipefail -c "$(code_in 'from source' 5)"
     left=$(cd "$home" && find . -mindepth 1 | sort)
     expect_output "what the uninstall leaves" "$(printf '%s\n' ./.local ./.local/bin ./.local/share \
         ./.local/share/doc ./.local/share/man ./.local/share/man/man1)" "$left"
 )
 
-echo "-- Windows under Wine: running, the copy loop, the check loop and the zip"
+echo "-- Windows under Wine: the cases by hand, check.cmd and the zip"
 windows=$scratch/windows
-mkdir -p "$windows/tests"
+mkdir "$windows"
 (
-    cd "$windows/tests"
-    cp "$scratch/solution.exe" ../solution.exe
-    expect_output "running the .exe" "" "$(run_cmd_block windows-run)"
-    (($(count_entries .) == 20)) || fail "the .exe wrote $(count_entries .) files, not 20"
-    expect_output "the cmd copy loop" "" "$(run_cmd_block windows-copy-loop)"
-    (($(count_entries judge) == 34)) || fail "judge holds $(count_entries judge) files, not 34"
+    cd "$windows"
+    block windows-write-cases
+    expect_output "writing the cases" "" "$(run_cmd_text)"
+    cd mybrackets
+    [[ $(ls -A) == judge ]] || fail "the run left files in the problem's folder: $(ls -A)"
+    block windows-add-cases
+    expect_output "adding the cases" "" "$(run_cmd_text)"
+    expected=$((2 * (10 + extra_cases + largest_cases)))
+    (($(count_entries judge) == expected)) || fail "judge holds $(count_entries judge) files, not $expected"
 
-    # What the cmd check loop prints where the cases numbered WRONG are
-    # answered wrong, sorted: cmd's for lists the files in its own order.
-    cmd_check() {
-        local n
-        for n in $(case_numbers judge); do
-            if [[ " $1 " == *" $n "* ]]; then
-                echo "judge\\$n.in: wrong answer"
-            else
-                echo "judge\\$n.in: ok"
-            fi
-        done | sort
-    }
-    expect_output "the cmd check loop, right solution" "$(cmd_check "")" \
-        "$(run_cmd_block windows-check-loop | sort)"
-    cp "$scratch/equal-counts.exe" ../solution.exe
-    expect_output "the cmd check loop, counting solution" "$(cmd_check "11 14")" \
-        "$(run_cmd_block windows-check-loop | sort)"
-    [[ ! -e answer.txt ]] || fail "the cmd check loop left answer.txt"
+    block windows-check
+    for name in right equal_counts removes_pairs recursive; do
+        cp "$solutions/$name.exe" ../solution.exe
+        case $name in
+            removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
+            recursive) expected=$(expected_check "33 34" "run-time error" "judge\\") ;;
+            *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
+        esac
+        expect_output "check.cmd, $name" "$expected" "$(run_cmd_text | sort)"
+    done
+    [[ $(ls -A) == judge ]] || fail "check.cmd left files behind: $(ls -A)"
 
-    # Windows' line ends break the shell's check loop, as the README says,
-    ln -sf "$solutions/right" solution
-    [[ $(run_block check-loop | grep -c 'wrong answer') == 10 ]] ||
-        fail "the shell's check loop passes cases with Windows' line ends"
-    rm solution
-    # and the conversion makes the judge folder the Linux one, byte for byte.
+    # The conversion makes the judge folder the Linux one, byte for byte.
     run_block convert-line-ends
-    diff -r <(cd "$scratch/linux-judge" && for n in $(seq 17); do cat "$n.in" "$n.ans"; done) \
-        <(cd judge && for n in $(seq 17); do cat "$n.in" "$n.ans"; done) ||
-        fail "the converted judge folder differs from Linux's"
+    diff -r "$scratch/linux-judge" judge || fail "the converted judge folder differs from Linux's"
 
     # Wine has no tar: the same command runs with bsdtar, Windows' tar.
-    zip_command=$(block windows-zip)
-    [[ $zip_command == tar\ * ]] || fail "the Windows zip step does not start with tar"
+    block windows-zip
+    [[ $text == tar\ * ]] || fail "the Windows zip step does not start with tar"
     for round in first second; do
-        bash -euo pipefail -c "bsdtar ${zip_command#tar }"
+        bash -euo pipefail -c "bsdtar ${text#tar }"
         expect_zip_of_judge "the $round tar zip"
         # The second round, with a case gone, must leave no trace of it.
         [[ ! -e judge/17.in ]] || mv judge/17.in judge/17.ans ..
     done
 )
 
-echo "-- the manual page shows the same commands"
-page=$(MANWIDTH=200 man bracket-cases 2>/dev/null | sed 's/^ *//')
-for name in write-cases copy-loop check-loop zip-judge; do
+echo "-- the manual page shows the README's commands and every case's description"
+page=$(MANWIDTH=200 man bracket-cases | sed 's/^ *//')
+for name in write-cases add-cases check-loop zip-judge; do
+    block "$name"
     while IFS= read -r line; do
         read -r trimmed <<<"$line"
-        grep -qxF -- "$trimmed" <<<"$page" ||
-            fail "the manual page lacks this line of the README's $name: $line"
-    done < <(block "$name")
+        grep -qxF -- "$trimmed" <<<"$page" || fail "the manual page lacks this line of the README's $name: $line"
+    done <<<"$text"
+done
+# In one long line, where no word is hyphenated.
+flowing=$(MANWIDTH=20000 man bracket-cases | tr -s ' \n' ' ')
+for description in cases/*/*.desc; do
+    grep -qF -- "$(tr -d '`' <"$description" | tr -s ' \n' ' ')" <<<"$flowing" ||
+        fail "the manual page lacks $description"
 done
 
-echo "-- every checked block of the README has run"
-diff <(grep -o '<!-- checked: [^ ]* -->' "$readme" | sed 's/<!-- checked: \(.*\) -->/\1/' | sort -u) \
-    <(sort -u "$ran") || fail "the README's checked blocks and the ones run here differ"
-echo "-- every checked command of the README does what it says"
+echo "-- the uninstall that the README's table gives"
+bash -euo pipefail -c "$(code_in "the \`.deb\`" 5)"
+installed=false
+[[ ! -e /usr/bin/bracket-cases && ! -e /usr/share/bracket-cases ]] || fail "dpkg -r left files behind"
+
+echo "-- every checked block of the documents has run"
+diff <(grep -h -o '<!-- checked: [^ ]* -->' "${documents[@]}" | sed 's/<!-- checked: \(.*\) -->/\1/' | sort -u) \
+    <(sort -u "$ran") || fail "the documents' checked blocks and the ones run here differ"
+echo "-- every checked command of the documents does what it says"

@@ -63,9 +63,10 @@ check_files() {
     grep -q -F 'Output \texttt{O} if the string is correctly nested, and \texttt{X}' "$statement" ||
         fail "the statement does not give the answers O and X"
     # The format's licences; all but the public domain need a rights owner.
-    grep -q -E '^license: (cc by|cc by-sa|cc0|educational|permission)$' "$package/problem.yaml" &&
-        grep -q -E '^rights_owner: .+' "$package/problem.yaml" ||
+    if ! grep -q -E '^license: (cc by|cc by-sa|cc0|educational|permission)$' "$package/problem.yaml" ||
+        ! grep -q -E '^rights_owner: .+' "$package/problem.yaml"; then
         fail "problem.yaml has no licence from the format's list with its rights owner"
+    fi
     for key in name source uuid; do
         grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
     done

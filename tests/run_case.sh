@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Runs a solution on one case as a judge does, for the test scripts that
 # source this file: run_case STACK SECONDS PROGRAM INPUT runs PROGRAM with
 # INPUT on standard input, a stack of STACK (ulimit -s), and at most SECONDS
