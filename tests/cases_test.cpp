@@ -81,13 +81,14 @@ std::vector<JudgeCase> described_cases()
 // The ten cases of every run and the described ones after them.
 std::vector<JudgeCase> all_cases()
 {
+    const std::vector<JudgeCase> described = described_cases();
     std::vector<JudgeCase> cases;
+    cases.reserve(expected_cases.size() + described.size());
     int number = 1;
     for (const ExpectedCase& run_case : expected_cases) {
-        cases.push_back(
-            {number++, "", std::string(run_case.text) + '\n', run_case.letter + std::string("\n"), ""});
+        cases.push_back({number++, "", std::string(run_case.text) + '\n',
+                         run_case.letter + std::string("\n"), ""});
     }
-    const std::vector<JudgeCase> described = described_cases();
     cases.insert(cases.end(), described.begin(), described.end());
     return cases;
 }
@@ -303,8 +304,8 @@ TEST(Descriptions, NameJustTheSolutionsWhoseHeadersNameTheCase)
     const std::regex names_in_brackets(R"(\(([a-z_]+(, [a-z_]+)*)\))");
     for (const JudgeCase& described : described_cases()) {
         std::set<std::string> named;
-        for (std::sregex_iterator match(described.description.begin(),
-                                        described.description.end(), names_in_brackets),
+        for (std::sregex_iterator match(described.description.begin(), described.description.end(),
+                                        names_in_brackets),
              end;
              match != end; ++match) {
             std::istringstream names(std::regex_replace((*match)[1].str(), std::regex(","), ""));
