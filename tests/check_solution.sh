@@ -7,7 +7,8 @@
 #                  ("none" where there are none);
 #   Exercised by:  the cases on which the sanitizers report an error;
 #   Too slow on:   the cases on which it runs out of time: 50 times what the
-#                  right solution takes on the case, and at least a second;
+#                  right solution takes on the case, but at least a second and
+#                  at most five, so that a loaded machine can't stretch it;
 #   Too deep for:  the cases on which it crashes with a 1 MB stack, where it
 #                  does not with an unlimited one, as judges give.
 # A line other than "Caught by" is left out where its list is empty.
@@ -36,7 +37,7 @@ for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
     number=${input%.in}
     input=$judge/$input
     limit=$(right_time "$input")
-    limit=$((limit * 50 > 1000000 ? limit * 50 : 1000000))
+    limit=$((limit * 50 < 1000000 ? 1000000 : limit * 50 > 5000000 ? 5000000 : limit * 50))
     seconds=$(as_seconds "$limit")
     case $(run_case unlimited "$seconds" "$program" "$input") in
         timeout) slow+=("$number") ;;
@@ -45,8 +46,8 @@ for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
             [[ $(run_case 1024 "$seconds" "$program" "$input") != crash ]] || deep+=("$number")
             ;;
     esac
-    # The sanitizers slow a program down a few times.
-    run_case unlimited "$(as_seconds $((limit * 5)))" "$checked" "$input" >/dev/null
+    # The sanitizers slow a program down, but not past twice the limit.
+    run_case unlimited "$(as_seconds $((limit * 2)))" "$checked" "$input" >/dev/null
     if grep -q -E 'ERROR: AddressSanitizer|runtime error:' "$run_case_folder/errors"; then
         exercised+=("$number")
     fi
