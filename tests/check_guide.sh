@@ -150,6 +150,9 @@ mkdir "$linux"
     (($(count_entries judge) == 20)) || fail "judge holds $(count_entries judge) files, not the ten"
     cmp judge/6.in <(printf '[[{}]](){}\n') && cmp judge/6.ans <(printf 'O\n')
     run_block add-cases
+    # The blocks after it use the folder it names, as the user's shell keeps it.
+    eval "$(grep '^cases=' <<<"$text")"
+    export cases
     for file in "$root"/cases/extra-cases/*.in "$root"/cases/extra-cases/*.ans "$root"/cases/largest-cases/*.ans; do
         cmp "$file" "judge/$(basename "$file")"
     done
@@ -184,7 +187,7 @@ mkdir "$linux"
     (cd other && run_block add-empty-case)
     cmp other/judge/32.in <(printf '\n') && cmp other/judge/32.ans <(printf 'O\n')
     block largest-at-another-length
-    (cd other && cases=/usr/share/doc/bracket-cases run_text)
+    (cd other && run_text)
     [[ $(wc -c <other/judge/33.in) == 100001 && $(wc -c <other/judge/34.in) == 100001 ]] ||
         fail "largest-cases.cmake did not make cases 33 and 34 at 100000 characters"
     [[ $(tr -d '\n' <other/judge/33.in | tail -c 3) == '}])' ]] || fail "33.in does not end its nest"
