@@ -207,7 +207,7 @@ deb_install=$(tail -n 1 <<<"$text")
 block installing
 table=$text
 # The code in column COLUMN of the table's row that starts with WHAT.
-code_in() { grep -F "| $1 " <<<"$table" | cut -d '|' -f "$2" | grep -o "\`[^\`]*\`" | tr -d "\`"; }
+code_in() { grep -F "| $1" <<<"$table" | cut -d '|' -f "$2" | grep -o "\`[^\`]*\`" | tr -d "\`"; }
 [[ $(code_in "the \`.deb\`" 3 | head -n 1) == "$deb_install" ]] ||
     fail "the table installs the .deb with another command than the setter's path"
 [[ $(code_in 'the Windows zip' 3 | tail -n 1) == "build/windows-package/$(basename "$zip")" ]] ||
