@@ -106,12 +106,15 @@ expect_zip_of_judge() {
         fail "$1 is not judge's files at its top"
 }
 
-# The C solutions, as a judge builds them, for Linux and for Windows.
+# The C solutions, as a judge builds them, for Linux and for Windows, and a
+# program that crashes on every input.
 solutions=$scratch/solutions
 mkdir "$solutions"
-for name in right equal_counts removes_pairs recursive; do
-    gcc -O2 -o "$solutions/$name" "tests/solutions/$name.c"
-    x86_64-w64-mingw32-gcc-posix -O2 -static -o "$solutions/$name.exe" "tests/solutions/$name.c"
+printf 'int main(void) { return *(volatile int*)0; }\n' >"$solutions/crashes.c"
+for source in tests/solutions/{right,equal_counts,removes_pairs,recursive}.c "$solutions/crashes.c"; do
+    name=$(basename "$source" .c)
+    gcc -O2 -o "$solutions/$name" "$source"
+    x86_64-w64-mingw32-gcc-posix -O2 -static -o "$solutions/$name.exe" "$source"
 done
 extra_cases=$(find cases/extra-cases -name '*.in' | wc -l)
 largest_cases=$(find cases/largest-cases -name '*.ans' | wc -l)
@@ -172,6 +175,9 @@ mkdir "$linux"
     ln -sf "$solutions/recursive" solution
     expect_output "the check loop, recursive on an 8 MB stack" "$(expected_check "33 34" "run-time error" judge/)" \
         "$( (ulimit -s 8192 && run_text) | sort)"
+    ln -sf "$solutions/crashes" solution
+    expect_output "the check loop, a crash" "$(expected_check "$(case_numbers judge)" "run-time error" judge/)" \
+        "$(run_text | sort)"
     rm solution
 
     run_block zip-judge
@@ -245,11 +251,13 @@ mkdir "$windows"
     (($(count_entries judge) == expected)) || fail "judge holds $(count_entries judge) files, not $expected"
 
     block windows-check
-    for name in right equal_counts removes_pairs recursive; do
+    for name in right equal_counts removes_pairs crashes recursive; do
         cp "$solutions/$name.exe" ../solution.exe
         case $name in
             removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
-            recursive) expected=$(expected_check "33 34" "run-time error" "judge\\") ;;
+            crashes) expected=$(expected_check "$(case_numbers judge)" "run-time error" "judge\\") ;;
+            # Under Wine, as doc/windows.md says, a stack overflow ends with status 0.
+            recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
             *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
         esac
         expect_output "check.cmd, $name" "$expected" "$(run_cmd_text | sort)"
