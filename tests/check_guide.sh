@@ -176,7 +176,7 @@ mkdir "$linux"
     expect_output "the check loop, recursive on an 8 MB stack" "$(expected_check "33 34" "run-time error" judge/)" \
         "$( (ulimit -s 8192 && run_text) | sort)"
     ln -sf "$solutions/crashes" solution
-    expect_output "the check loop, a crash" "$(expected_check "$(case_numbers judge)" "run-time error" judge/)" \
+    expect_output "the check loop, a crash" "$(expected_check "$(case_numbers judge | xargs)" "run-time error" judge/)" \
         "$(run_text | sort)"
     rm solution
 
@@ -255,7 +255,7 @@ mkdir "$windows"
         cp "$solutions/$name.exe" ../solution.exe
         case $name in
             removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
-            crashes) expected=$(expected_check "$(case_numbers judge)" "run-time error" "judge\\") ;;
+            crashes) expected=$(expected_check "$(case_numbers judge | xargs)" "run-time error" "judge\\") ;;
             # Under Wine, as doc/windows.md says, a stack overflow ends with status 0.
             recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
             *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
