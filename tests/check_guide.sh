@@ -77,6 +77,13 @@ run_cmd_text() {
         sed -E 's/^([A-Z]:\\[^>]*>)+//; /^$/d'
 }
 
+# Starts a section of the checks, and says how long the one before took.
+section_start=$SECONDS
+section() {
+    echo "-- $1 (the last part took $((SECONDS - section_start)) s)"
+    section_start=$SECONDS
+}
+
 expect_output() {
     local what=$1 expected=$2 actual=$3
     [[ $actual == "$expected" ]] || fail "$what printed:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
@@ -119,7 +126,7 @@ done
 extra_cases=$(find cases/extra-cases -name '*.in' | wc -l)
 largest_cases=$(find cases/largest-cases -name '*.ans' | wc -l)
 
-echo "-- the setter's path: the .deb, and the problem package it installs"
+section "the setter's path: the .deb, and the problem package it installs"
 run_block setter-path
 installed=true
 [[ -x /usr/bin/bracket-cases ]] || fail "the .deb put no program in /usr/bin"
@@ -142,7 +149,7 @@ unzip -Z1 build/problem-empty/bracketsempty.zip | grep -qx 'submissions/wrong_an
         fail "the own cases' answers are not O and X"
 )
 
-echo "-- the cases by hand, with the .deb's cases"
+section "the cases by hand, with the .deb's cases"
 linux=$scratch/linux
 mkdir "$linux"
 (
@@ -207,7 +214,7 @@ mkdir "$linux"
     [[ -z $(find other/judge -name '*.ans') && -f other/judge/11.out ]] || fail "out-names left an .ans"
 )
 
-echo "-- installing, as the README's table says"
+section "installing, as the README's table says"
 block setter-path
 deb_install=$(tail -n 1 <<<"$text")
 block installing
@@ -236,7 +243,7 @@ mkdir "$home"
         ./.local/share/doc ./.local/share/man ./.local/share/man/man1)" "$left"
 )
 
-echo "-- Windows under Wine: the cases by hand, check.cmd and the zip"
+section "Windows under Wine: the cases by hand, check.cmd and the zip"
 windows=$scratch/windows
 mkdir "$windows"
 (
@@ -279,7 +286,7 @@ mkdir "$windows"
     done
 )
 
-echo "-- the manual page shows the README's commands and every case's description"
+section "the manual page shows the README's commands and every case's description"
 page=$(MANWIDTH=200 man bracket-cases | sed 's/^ *//')
 for name in write-cases add-cases check-loop zip-judge; do
     block "$name"
@@ -295,12 +302,12 @@ for description in cases/*/*.desc; do
         fail "the manual page lacks $description"
 done
 
-echo "-- the uninstall that the README's table gives"
+section "the uninstall that the README's table gives"
 bash -euo pipefail -c "$(code_in "the \`.deb\`" 5)"
 installed=false
 [[ ! -e /usr/bin/bracket-cases && ! -e /usr/share/bracket-cases ]] || fail "dpkg -r left files behind"
 
-echo "-- every checked block of the documents has run"
+section "every checked block of the documents has run"
 diff <(grep -h -o '<!-- checked: [^ ]* -->' "${documents[@]}" | sed 's/<!-- checked: \(.*\) -->/\1/' | sort -u) \
     <(sort -u "$ran") || fail "the documents' checked blocks and the ones run here differ"
-echo "-- every checked command of the documents does what it says"
+section "every checked command of the documents does what it says"
