@@ -56,7 +56,7 @@ file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
 foreach(source IN LISTS sources)
     file(READ "${SOLUTIONS}/${source}" text)
     # The cases that a header line LABEL names and these data hold.
-    foreach(label IN ITEMS "Caught by" "Too slow on" "Exercised by")
+    foreach(label IN ITEMS "Caught by" "Too slow on")
         string(MAKE_C_IDENTIFIER "${label}" line)
         set(${line} "")
         if(text MATCHES "${label}: ([0-9 ]+)")

@@ -123,8 +123,10 @@ for source in tests/solutions/{right,equal_counts,removes_pairs,recursive}.c "$s
     gcc -O2 -o "$solutions/$name" "$source"
     x86_64-w64-mingw32-gcc-posix -O2 -static -o "$solutions/$name.exe" "$source"
 done
-extra_cases=$(find cases/extra-cases -name '*.in' | wc -l)
-largest_cases=$(find cases/largest-cases -name '*.ans' | wc -l)
+# The files of the judge folder that the ten, the hand-written cases and the
+# largest ones make, each an N.in and an N.ans.
+judge_files=$((2 * (10 + $(find cases/extra-cases -name '*.in' | wc -l) +
+    $(find cases/largest-cases -name '*.ans' | wc -l))))
 
 section "the setter's path: the .deb, and the problem package it installs"
 run_block setter-path
@@ -166,8 +168,8 @@ mkdir "$linux"
     for file in "$root"/cases/extra-cases/*.in "$root"/cases/extra-cases/*.ans "$root"/cases/largest-cases/*.ans; do
         cmp "$file" "judge/$(basename "$file")"
     done
-    expected=$((2 * (10 + extra_cases + largest_cases)))
-    (($(count_entries judge) == expected)) || fail "judge holds $(count_entries judge) files, not $expected"
+    (($(count_entries judge) == judge_files)) ||
+        fail "judge holds $(count_entries judge) files, not $judge_files"
 
     block check-loop
     for name in right equal_counts; do
@@ -254,8 +256,8 @@ mkdir "$windows"
     [[ $(ls -A) == judge ]] || fail "the run left files in the problem's folder: $(ls -A)"
     block windows-add-cases
     expect_output "adding the cases" "" "$(run_cmd_text)"
-    expected=$((2 * (10 + extra_cases + largest_cases)))
-    (($(count_entries judge) == expected)) || fail "judge holds $(count_entries judge) files, not $expected"
+    (($(count_entries judge) == judge_files)) ||
+        fail "judge holds $(count_entries judge) files, not $judge_files"
 
     block windows-check
     for name in right equal_counts removes_pairs crashes recursive; do

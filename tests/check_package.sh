@@ -80,7 +80,7 @@ check_files() {
 # verdict of the first case it fails, in the order a judge runs them. Prints
 # the verdict, then the longest time a case took, in microseconds.
 judge() {
-    local seconds=$1 program=$2 input start longest=0
+    local seconds=$1 program=$2 input start took longest=0
     for input in $(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2); do
         start=$(microseconds)
         case $(run_case unlimited "$seconds" "$program" "$package/data/$input") in
@@ -88,13 +88,14 @@ judge() {
             crash) echo "RTE on $input" && return ;;
             wrong) echo "WA on $input" && return ;;
         esac
-        longest=$((longest > $(microseconds) - start ? longest : $(microseconds) - start))
+        took=$(($(microseconds) - start))
+        longest=$((took > longest ? took : longest))
     done
     echo "AC $longest"
 }
 
 check_submissions() {
-    local source name verdict expected slowest=0 limit seconds at_limit with_margin
+    local source name verdict expected slowest=0 limit at_limit with_margin
     mkdir "$scratch/programs"
     for source in "$package"/submissions/*/*.c; do
         gcc -g -O2 -std=gnu17 -static -o "$scratch/programs/$(basename "$source" .c)" "$source" -lm
