@@ -2,10 +2,12 @@
 # package format's legacy version, and PACKAGE.zip, with the package's files
 # at its top, in name order, each rw-r--r-- and dated TIME (seconds since
 # 1970), so that one source makes the same bytes. Run by the build as
-#   cmake -DPACKAGE=... -DJUDGE=... -DCASES=... -DSOLUTIONS=... -DCONFIGURED=...
-#         -DEMPTY_STRING=ON|OFF -DLONGEST=... -DTIME=... -P assemble-package.cmake
-# JUDGE is the judge folder, CASES the cases' sources with their .desc files,
-# SOLUTIONS the C solutions, and CONFIGURED the folder that holds the
+#   cmake -DPACKAGE=... -DJUDGE=... -DCASES=... -DSOLUTIONS=... -DHEADERS=...
+#         -DCONFIGURED=... -DEMPTY_STRING=ON|OFF -DLONGEST=... -DTIME=...
+#         -P assemble-package.cmake
+# JUDGE is the judge folder, CASES the cases' sources with their manifest
+# and .desc files, SOLUTIONS the C solutions, HEADERS what their headers say
+# (solution-headers.txt in the build folder), and CONFIGURED the folder that holds the
 # package's problem.yaml, problem.en.tex and validate.cpp as the build wrote
 # them.
 cmake_minimum_required(VERSION 3.25)
@@ -20,55 +22,48 @@ file(COPY_FILE "${CONFIGURED}/problem.yaml" "${PACKAGE}/problem.yaml")
 file(COPY_FILE "${CONFIGURED}/problem.en.tex" "${PACKAGE}/problem_statement/problem.en.tex")
 file(COPY_FILE "${CONFIGURED}/validate.cpp" "${PACKAGE}/input_validators/validate.cpp")
 
-# The data: 1 and 6 of the ten as samples; the rest of the ten, the
-# hand-written cases with their descriptions, the empty string where the
-# statement allows it, and the largest cases as secret data.
-set(case_folders extra-cases largest-cases)
-if(EMPTY_STRING)
-    list(APPEND case_folders empty-case)
-endif()
-set(numbers 1 2 3 4 5 6 7 8 9 10)
-foreach(folder IN LISTS case_folders)
-    file(GLOB descriptions RELATIVE "${CASES}/${folder}" "${CASES}/${folder}/*.desc")
-    foreach(description IN LISTS descriptions)
-        string(REGEX REPLACE "\\.desc$" "" number "${description}")
-        list(APPEND numbers ${number})
-        file(COPY_FILE "${CASES}/${folder}/${description}" "${PACKAGE}/data/secret/${description}")
-    endforeach()
-endforeach()
+# The data: every case of the manifest that this statement's package holds,
+# in its group, with its description where it has one.
+include("${CASES}/manifest.cmake")
+cases_for_statement(${EMPTY_STRING} numbers)
+read_case_manifest()
 foreach(number IN LISTS numbers)
-    set(group secret)
-    if(number EQUAL 1 OR number EQUAL 6)
-        set(group sample)
-    endif()
+    set(group "${case_${number}_group}")
     foreach(extension IN ITEMS in ans)
         file(COPY_FILE "${JUDGE}/${number}.${extension}"
              "${PACKAGE}/data/${group}/${number}.${extension}")
     endforeach()
+    if(NOT case_${number}_source STREQUAL "run")
+        file(COPY_FILE "${CASES}/${case_${number}_folder}/${number}.desc"
+             "${PACKAGE}/data/${group}/${number}.desc")
+    endif()
 endforeach()
 
 # The submissions: each C solution in the folder of the verdict that its
-# header gives it on these cases, with solution.h written in, since a judge
-# takes one file. A solution whose mistake is undefined behaviour can get any
-# verdict, so it stays out.
+# header (HEADERS, as the build read them) gives it on these cases, with
+# solution.h written in, since a judge takes one file. A solution whose
+# mistake is undefined behaviour can get any verdict, so it stays out.
 file(READ "${SOLUTIONS}/solution.h" shared_header)
+file(STRINGS "${HEADERS}" header_lines)
 file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
 foreach(source IN LISTS sources)
-    file(READ "${SOLUTIONS}/${source}" text)
-    # The cases that a header line LABEL names and these data hold.
-    foreach(label IN ITEMS "Caught by" "Too slow on")
+    get_filename_component(name "${source}" NAME_WE)
+    # The cases that each header line names and these data hold.
+    foreach(label IN ITEMS "Caught by" "Exercised by" "Too slow on")
         string(MAKE_C_IDENTIFIER "${label}" line)
         set(${line} "")
-        if(text MATCHES "${label}: ([0-9 ]+)")
-            string(REPLACE " " ";" named "${CMAKE_MATCH_1}")
-            foreach(number IN LISTS named)
-                if(number IN_LIST numbers)
-                    list(APPEND ${line} ${number})
-                endif()
-            endforeach()
-        endif()
+        foreach(header_line IN LISTS header_lines)
+            if(header_line MATCHES "^${name}\t${label}\t(.*)$")
+                string(REPLACE " " ";" named "${CMAKE_MATCH_1}")
+                foreach(number IN LISTS named)
+                    if(number IN_LIST numbers)
+                        list(APPEND ${line} ${number})
+                    endif()
+                endforeach()
+            endif()
+        endforeach()
     endforeach()
-    if(text MATCHES "Exercised by:")
+    if(Exercised_by)
         continue()
     elseif(Caught_by)
         set(verdict wrong_answer)
@@ -77,6 +72,7 @@ foreach(source IN LISTS sources)
     else()
         set(verdict accepted)
     endif()
+    file(READ "${SOLUTIONS}/${source}" text)
     string(REPLACE "#include \"solution.h\"\n"
            "#define LONGEST_INPUT ${LONGEST}\n${shared_header}" text "${text}")
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")

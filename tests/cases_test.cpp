@@ -1,6 +1,7 @@
-// The cases beyond the ten, read where they stand: their files and answers,
-// the table of first faults that the set covers, and the places that say
-// what each case is for: its .desc, the C solutions' headers and the README.
+// The cases, as the manifest lists them and their files hold them: their
+// answers, the table of shapes and cells that the set fills, and the places
+// that say what each case is for: its .desc, the C solutions' headers and
+// the README.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "bracket_check.hpp"
 #include "expected_cases.hpp"
 #include "read_bytes.hpp"
+#include "solution_shapes.hpp"
 
 namespace {
 
@@ -27,11 +29,33 @@ namespace fs = std::filesystem;
 const fs::path source_folder = fs::u8path(BRACKET_CASES_SOURCE_DIR);
 const fs::path cases_folder = source_folder / "cases";
 const fs::path largest_inputs_folder = fs::u8path(BRACKET_CASES_LARGEST_CASES_DIR);
-constexpr int first_described_case = 11;
+const fs::path solution_headers = fs::u8path(BRACKET_CASES_SOLUTION_HEADERS);
 
-// The folders of the cases beyond the ten, in the order of their numbers;
-// the build makes the largest cases' inputs.
-const std::vector<std::string> case_folders = {"extra-cases", "empty-case", "largest-cases"};
+// A line of the manifest.
+struct ManifestEntry {
+    int number = 0;
+    std::string source;  // run, folder or script
+    std::string folder;  // "-" for a case of the run
+    std::string statements;
+    std::string group;
+};
+
+std::vector<ManifestEntry> manifest()
+{
+    std::vector<ManifestEntry> entries;
+    std::istringstream lines(read_bytes(cases_folder / "manifest.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        ManifestEntry entry;
+        fields >> entry.number >> entry.source >> entry.folder >> entry.statements >> entry.group;
+        EXPECT_TRUE(fields) << "manifest.txt: not five fields: " << line;
+        entries.push_back(entry);
+    }
+    return entries;
+}
 
 struct JudgeCase {
     int number;
@@ -57,24 +81,21 @@ std::vector<std::string> names_in(const fs::path& folder)
     return names;
 }
 
-// The cases that have a .desc, in the order of their numbers.
+// The cases that have a .desc, in the manifest's order; the build makes the
+// inputs of those that a script writes.
 std::vector<JudgeCase> described_cases()
 {
     std::vector<JudgeCase> cases;
-    for (const std::string& folder : case_folders) {
-        const fs::path path = cases_folder / folder;
-        const fs::path inputs = folder == "largest-cases" ? largest_inputs_folder : path;
-        for (const std::string& name : names_in(path)) {
-            if (fs::path(name).extension() != ".desc") {
-                continue;
-            }
-            const std::string number = fs::path(name).stem().u8string();
-            cases.push_back({std::stoi(number), folder, read_bytes(inputs / (number + ".in")),
-                             read_bytes(path / (number + ".ans")), read_bytes(path / name)});
+    for (const ManifestEntry& entry : manifest()) {
+        if (entry.source == "run") {
+            continue;
         }
+        const fs::path path = cases_folder / entry.folder;
+        const fs::path inputs = entry.source == "script" ? largest_inputs_folder : path;
+        const std::string number = std::to_string(entry.number);
+        cases.push_back({entry.number, entry.folder, read_bytes(inputs / (number + ".in")),
+                         read_bytes(path / (number + ".ans")), read_bytes(path / (number + ".desc"))});
     }
-    std::sort(cases.begin(), cases.end(),
-              [](const JudgeCase& a, const JudgeCase& b) { return a.number < b.number; });
     return cases;
 }
 
@@ -93,23 +114,49 @@ std::vector<JudgeCase> all_cases()
     return cases;
 }
 
-TEST(CaseFiles, NumberOnFromElevenEachWithItsInputAnswerAndDescription)
+TEST(Manifest, ListsTheTenThenTheRestNumberedOnEachInAFolderThatHoldsItsFiles)
 {
-    const std::vector<JudgeCase> cases = described_cases();
-    ASSERT_FALSE(cases.empty()) << "no .desc in " << cases_folder.u8string();
-
-    int expected_number = first_described_case;
+    const std::vector<ManifestEntry> entries = manifest();
+    ASSERT_FALSE(entries.empty()) << "no case in " << (cases_folder / "manifest.txt").u8string();
     std::map<std::string, std::vector<std::string>> expected_names;
-    for (const JudgeCase& described : cases) {
-        SCOPED_TRACE("case " + std::to_string(described.number));
+    int expected_number = 1;
+    for (const ManifestEntry& entry : entries) {
+        SCOPED_TRACE("case " + std::to_string(entry.number));
         // A gap would leave a case out of a judge that counts them.
-        EXPECT_EQ(described.number, expected_number++);
-        const std::string number = std::to_string(described.number);
-        expected_names[described.folder].push_back(number + ".ans");
-        expected_names[described.folder].push_back(number + ".desc");
-        if (described.folder != "largest-cases") {
-            expected_names[described.folder].push_back(number + ".in");
+        EXPECT_EQ(entry.number, expected_number++);
+        const bool of_the_run = entry.number <= static_cast<int>(expected_cases.size());
+        EXPECT_EQ(entry.source == "run", of_the_run) << entry.source;
+        EXPECT_EQ(entry.folder == "-", of_the_run) << entry.folder;
+        EXPECT_TRUE(entry.source == "run" || entry.source == "folder" || entry.source == "script")
+            << entry.source;
+        EXPECT_TRUE(entry.statements == "both" || entry.statements == "empty-string")
+            << entry.statements;
+        EXPECT_TRUE(entry.group == "sample" || entry.group == "secret") << entry.group;
+        const std::string number = std::to_string(entry.number);
+        if (!of_the_run) {
+            expected_names[entry.folder].push_back(number + ".ans");
+            expected_names[entry.folder].push_back(number + ".desc");
         }
+        if (entry.source == "folder") {
+            expected_names[entry.folder].push_back(number + ".in");
+        }
+    }
+    // Anything else there would be left out of a judge, or slip into one.
+    for (const fs::directory_entry& entry : fs::directory_iterator(cases_folder)) {
+        if (entry.is_directory()) {
+            expected_names[entry.path().filename().u8string()];
+        }
+    }
+    for (auto& [folder, names] : expected_names) {
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names_in(cases_folder / fs::u8path(folder)), names) << folder;
+    }
+}
+
+TEST(CaseFiles, HoldOneLineOfBracketsAndAnAnswerAndADescription)
+{
+    for (const JudgeCase& described : described_cases()) {
+        SCOPED_TRACE("case " + std::to_string(described.number));
         const std::string text = text_of(described);
         EXPECT_EQ(described.input, text + '\n') << "one line, ended by a line feed";
         EXPECT_EQ(text.find_first_not_of("()[]{}"), std::string::npos) << described.input;
@@ -118,12 +165,6 @@ TEST(CaseFiles, NumberOnFromElevenEachWithItsInputAnswerAndDescription)
         const std::string& description = described.description;
         EXPECT_GT(description.size(), 1U);
         EXPECT_EQ(description.find('\n'), description.size() - 1) << "one line: " << description;
-    }
-    // Anything else there would be left out of a judge, or slip into one.
-    for (const std::string& folder : case_folders) {
-        std::vector<std::string>& names = expected_names[folder];
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names_in(cases_folder / folder), names) << folder;
     }
 }
 
@@ -136,161 +177,91 @@ TEST(CaseFiles, AnswerAsTheJudgeDoes)
     }
 }
 
-// Where a string first goes wrong: a closer with nothing open, a closer of
-// another kind than the open bracket it meets, or the end with brackets
-// still open, which `open` then holds.
-enum class Fault { none, nothing_open, wrong_kind, left_open };
-
-struct FirstFault {
-    Fault fault = Fault::none;
-    std::size_t at = 0;
-    std::string open;  // the brackets open where it goes wrong
-};
-
-FirstFault first_fault(const std::string& text)
-{
-    std::string open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char bracket = text[i];
-        if (is_opener(bracket)) {
-            open += bracket;
-        } else if (open.empty()) {
-            return {Fault::nothing_open, i, open};
-        } else if (open.back() != opener_of(bracket)) {
-            return {Fault::wrong_kind, i, open};
-        } else {
-            open.pop_back();
-        }
-    }
-    return {open.empty() ? Fault::none : Fault::left_open, text.size(), open};
-}
-
-const std::string openers = "([{";
-const std::string closers = ")]}";
-
-std::string kind_name(char bracket)
-{
-    const std::size_t kind = is_opener(bracket) ? openers.find(bracket) : closers.find(bracket);
-    return std::vector<std::string>{"Round", "Square", "Curly"}.at(kind);
-}
-
-// One cell of the table of first faults: a way to go wrong first, and what
-// a case must be for a solution that mishandles just that cell to answer it
-// wrong, whether it accepts there, skips the bracket or pops without
-// comparing: its only fault is that one.
-struct Cell {
-    std::string name;
-    std::function<bool(const std::string& text, const FirstFault& first)> holds;
+// One cell of the table: a shape with one mistake.
+struct ShapeCell {
+    std::string shape;
+    std::size_t longest;  // the longest case the shape's model is run on
+    shapes::Cell cell;
 };
 
 // Names the cell in test listings instead of dumping its bytes.
-void PrintTo(const Cell& cell, std::ostream* out)
+void PrintTo(const ShapeCell& cell, std::ostream* out)
 {
-    *out << cell.name;
+    *out << cell.shape << '/' << cell.cell.name;
 }
 
-std::string without(std::string text, std::size_t at)
+std::vector<ShapeCell> table_of_shapes_and_cells()
 {
-    return text.erase(at, 1);
-}
-
-// The table, enumerated from the six characters.
-std::vector<Cell> table_of_first_faults()
-{
-    std::vector<Cell> cells;
-    for (const char closer : closers) {
-        const std::string kind = kind_name(closer);
-        // Skipped, or popped from an empty stack, the rest is nested.
-        cells.push_back({kind + "CloserWithNothingOpenAtTheStart",
-                         [closer](const std::string& text, const FirstFault& first) {
-                             return first.fault == Fault::nothing_open && first.at == 0 &&
-                                    text[0] == closer && is_correctly_nested(without(text, 0));
-                         }});
-        // After a pair of its own kind, so that a stale top matches it.
-        cells.push_back({kind + "CloserWithNothingOpenAfterItsOwnPair",
-                         [closer](const std::string& text, const FirstFault& first) {
-                             return first.fault == Fault::nothing_open && first.at >= 2 &&
-                                    text[first.at] == closer && text[first.at - 1] == closer &&
-                                    is_correctly_nested(without(text, first.at));
-                         }});
-        cells.push_back({kind + "CloserOfTheWrongKindSkipped",
-                         [closer](const std::string& text, const FirstFault& first) {
-                             return first.fault == Fault::wrong_kind && text[first.at] == closer &&
-                                    is_correctly_nested(without(text, first.at));
-                         }});
-        for (std::size_t kind_of_open = 0; kind_of_open < openers.size(); ++kind_of_open) {
-            const char opener = openers[kind_of_open];
-            if (opener == opener_of(closer)) {
-                continue;
-            }
-            cells.push_back(
-                {kind + "CloserPopsA" + kind_name(opener) + "OpenerUncompared",
-                 [closer, opener, kind_of_open](const std::string& text, const FirstFault& first) {
-                     std::string popped = text;
-                     popped[first.at] = closers[kind_of_open];
-                     return first.fault == Fault::wrong_kind && text[first.at] == closer &&
-                            first.open.back() == opener && is_correctly_nested(popped);
-                 }});
+    std::vector<ShapeCell> table;
+    for (const shapes::Shape& shape : shapes::solution_shapes()) {
+        for (const shapes::Cell& cell : shape.cells) {
+            table.push_back({shape.name, shape.longest, cell});
         }
     }
-    for (const char opener : openers) {
-        cells.push_back({kind_name(opener) + "OpenerLeftOpenAtTheEnd",
-                         [opener](const std::string&, const FirstFault& first) {
-                             return first.fault == Fault::left_open &&
-                                    first.open == std::string(1, opener);
-                         }});
-    }
-    return cells;
+    return table;
 }
 
-class FirstFaultTest : public testing::TestWithParam<Cell> {};
+class ShapeCellTest : public testing::TestWithParam<ShapeCell> {};
 
-TEST_P(FirstFaultTest, HasACaseWhoseOnlyFaultItIs)
+TEST_P(ShapeCellTest, HasACaseThatTheMistakeAnswersWrong)
 {
-    std::vector<int> cases;
+    std::vector<int> catching;
     for (const JudgeCase& judge_case : all_cases()) {
         const std::string text = text_of(judge_case);
-        if (GetParam().holds(text, first_fault(text))) {
-            cases.push_back(judge_case.number);
+        if (text.size() <= GetParam().longest &&
+            GetParam().cell.answer(text) != shapes::Answer(is_correctly_nested(text))) {
+            catching.push_back(judge_case.number);
         }
     }
-    EXPECT_FALSE(cases.empty());
+    EXPECT_FALSE(catching.empty()) << "no case catches " << GetParam().shape << " with "
+                                   << GetParam().cell.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(TableOfFirstFaults, FirstFaultTest,
-                         testing::ValuesIn(table_of_first_faults()),
-                         [](const testing::TestParamInfo<Cell>& instance) {
-                             return instance.param.name;
+INSTANTIATE_TEST_SUITE_P(TableOfShapes, ShapeCellTest, testing::ValuesIn(table_of_shapes_and_cells()),
+                         [](const testing::TestParamInfo<ShapeCell>& instance) {
+                             return instance.param.shape + "_" + instance.param.cell.name;
                          });
 
-TEST(TableOfFirstFaults, HasEighteenCells)
+// Without a mistake, each shape is a right solution: on every case, and on
+// every string of up to six characters, so that no model fits the cases
+// alone.
+TEST(TableOfShapes, EveryShapeIsRightOnEveryCaseAndEveryShortString)
 {
-    // Three closers with nothing open, at the start and after their own pair;
-    // six pairs of a closer and another kind's opener; three closers skipped;
-    // three openers left open.
-    EXPECT_EQ(table_of_first_faults().size(), 3U * 2U + 6U + 3U + 3U);
+    std::vector<std::string> texts{""};
+    for (std::size_t first = 0; first < texts.size() && texts[first].size() < 6; ++first) {
+        for (const char bracket : shapes::brackets) {
+            texts.push_back(texts[first] + bracket);
+        }
+    }
+    for (const JudgeCase& judge_case : all_cases()) {
+        texts.push_back(text_of(judge_case));
+    }
+    for (const shapes::Shape& shape : shapes::solution_shapes()) {
+        for (const std::string& text : texts) {
+            if (text.size() <= shape.longest &&
+                shape.answer(text) != shapes::Answer(is_correctly_nested(text))) {
+                ADD_FAILURE() << shape.name << " answers " << text << " wrong";
+                break;
+            }
+        }
+    }
 }
 
 // What the C solutions' headers say each case does to them: for each
 // solution's name, the cases its header names, on any of its lines.
 std::map<std::string, std::set<int>> cases_in_the_solutions_headers()
 {
+    // NAME<tab>LABEL<tab>NUMBERS, or "none", as the build read the headers.
     std::map<std::string, std::set<int>> named;
-    const std::regex line("(Caught by|Exercised by|Too slow on|Too deep for): ([0-9 ]+)");
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(source_folder / "tests" / "solutions")) {
-        if (entry.path().extension() != ".c") {
-            continue;
-        }
-        std::set<int>& cases = named[entry.path().stem().u8string()];
-        const std::string source = read_bytes(entry.path());
-        const std::string header = source.substr(0, source.find("*/"));
-        for (std::sregex_iterator match(header.begin(), header.end(), line), end; match != end;
-             ++match) {
-            std::istringstream numbers((*match)[2].str());
-            for (int number = 0; numbers >> number;) {
-                cases.insert(number);
-            }
+    std::istringstream lines(read_bytes(solution_headers));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t name_end = line.find('\t');
+        const std::size_t label_end = line.find('\t', name_end + 1);
+        EXPECT_NE(label_end, std::string::npos) << "solution-headers.txt: " << line;
+        std::set<int>& cases = named[line.substr(0, name_end)];
+        std::istringstream numbers(line.substr(label_end + 1));
+        for (int number = 0; numbers >> number;) {
+            cases.insert(number);
         }
     }
     return named;
@@ -344,24 +315,38 @@ std::string shown_input(const std::string& text)
 TEST(Readme, TableShowsEachDescribedCaseAsItsFilesDo)
 {
     // The rows of the table: | case | input | answer | what it is for |
-    std::map<int, std::vector<std::string>> rows;
+    std::map<int, std::string> rows;
     std::istringstream readme(read_bytes(source_folder / "README.md"));
-    const std::regex row(R"(^\| ([0-9]+) \| (.*) \| `([OX])` \| (.*) \|$)");
+    const std::regex row(R"(^\| ([0-9]+) \| .* \|$)");
     std::smatch cells;
     for (std::string line; std::getline(readme, line);) {
         if (std::regex_match(line, cells, row)) {
             EXPECT_EQ(rows.count(std::stoi(cells[1])), 0U) << "two rows for case " << cells[1];
-            rows[std::stoi(cells[1])] = {cells[2], cells[3], cells[4]};
+            rows[std::stoi(cells[1])] = line;
         }
     }
-    std::map<int, std::vector<std::string>> expected;
     for (const JudgeCase& described : described_cases()) {
         std::string description = described.description;
         description.pop_back();
-        expected[described.number] = {shown_input(text_of(described)),
-                                      described.answer.substr(0, 1), description};
+        const std::string expected = "| " + std::to_string(described.number) + " | " +
+                                     shown_input(text_of(described)) + " | `" +
+                                     described.answer.substr(0, 1) + "` | " + description + " |";
+        const auto shown = rows.find(described.number);
+        if (shown == rows.end()) {
+            ADD_FAILURE() << "the README's table has no row for case " << described.number
+                          << "; its files make it:\n"
+                          << expected;
+            continue;
+        }
+        EXPECT_EQ(shown->second, expected) << "case " << described.number
+                                           << ": the README's row, then the row its files make";
+        rows.erase(shown);
     }
-    EXPECT_EQ(rows, expected);
+    for (const auto& [number, line] : rows) {
+        ADD_FAILURE() << "the README's table has a row for case " << number
+                      << ", which has no files:\n"
+                      << line;
+    }
 }
 
 }  // namespace

@@ -95,8 +95,9 @@ count_entries() { find "$1" -mindepth 1 -maxdepth 1 | wc -l; }
 # The case numbers in FOLDER, in order.
 case_numbers() { find "$1" -name '*.in' -printf '%f\n' | sed 's/\.in$//' | sort -n; }
 
-# The cases that the header of the C solution NAME says it gets wrong.
-caught_by() { sed -n 's/.*Caught by: \([0-9 ]*\|none\).*/\1/p' "$root/tests/solutions/$1.c"; }
+# The cases that the header of the C solution NAME says it gets wrong, as the
+# quick start's build read the headers.
+caught_by() { awk -F '\t' -v name="$1" '$1 == name && $2 == "Caught by" { print $3 }' build/run/solution-headers.txt; }
 
 # What a check loop prints, sorted, where the cases in judge/ numbered in
 # WRONG get VERDICT and the rest "ok"; cases named as PREFIX N.in.
@@ -136,9 +137,11 @@ cmake --workflow --preset problem >/dev/null
 cmp /usr/share/bracket-cases/brackets.zip build/problem/brackets.zip ||
     fail "the installed package differs from build/problem/brackets.zip"
 run_block empty-string-package >/dev/null
-unzip -Z1 build/problem-empty/bracketsempty.zip | grep -qx 'data/secret/32.in' ||
-    fail "the package with the empty string has no case 32"
-unzip -Z1 build/problem-empty/bracketsempty.zip | grep -qx 'submissions/wrong_answer/rejects_short.c' ||
+# The listing is read whole before it is searched: grep -q would stop reading
+# at the first match, and unzip would die of SIGPIPE.
+listing=$(unzip -Z1 build/problem-empty/bracketsempty.zip)
+grep -qx 'data/secret/32.in' <<<"$listing" || fail "the package with the empty string has no case 32"
+grep -qx 'submissions/wrong_answer/rejects_short.c' <<<"$listing" ||
     fail "rejects_short.c is not a wrong answer where the empty string is allowed"
 (
     cd "$scratch"

@@ -3,20 +3,25 @@
 # (legacy) would take it:
 #   files:        every name is one the format allows, and nothing but the
 #                 package's parts is there: no hidden file, no leftover of a
-#                 build; the zip holds the folder's files, byte for byte; the
+#                 build; the data are the cases that the manifest gives this
+#                 statement, in their groups, in the folder and in the zip;
+#                 the zip holds the folder's files, byte for byte; the
 #                 statement and problem.yaml say what the data need;
 #   submissions:  each submission, compiled as the judge compiles C, gets its
 #                 folder's verdict on the data in the judge's order: AC on
 #                 every case, or WA or TLE on the first it fails, under a time
 #                 limit of 5 times the slowest accepted run (at least a
 #                 second), and the same with twice that limit.
-# Usage: check_package.sh files|submissions PACKAGE SHORTEST LONGEST
+# Usage: check_package.sh files|submissions PACKAGE SHORTEST LONGEST MANIFEST
+#   SHORTEST is the statement's shortest length (0 where it allows the empty
+#   string), MANIFEST the cases' manifest.txt.
 set -euo pipefail
 trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
-(($# == 4)) || { echo "usage: $0 files|submissions PACKAGE SHORTEST LONGEST" >&2; exit 2; }
-check=$1 package=$2 shortest=$3 longest=$4
-# A judge runs the cases in the byte order of their names.
-export LC_ALL=C
+(($# == 5)) || { echo "usage: $0 files|submissions PACKAGE SHORTEST LONGEST MANIFEST" >&2; exit 2; }
+check=$1 package=$(realpath "$2") shortest=$3 longest=$4 manifest=$(realpath "$5")
+# A judge runs the cases in the byte order of their names; the paths keep
+# the letters of the locale they are in.
+export LC_COLLATE=C
 # shellcheck source=tests/run_case.sh
 source "$(dirname "$0")/run_case.sh"
 scratch=$run_case_folder
@@ -24,6 +29,37 @@ scratch=$run_case_folder
 fail() {
     echo "check_package: $*" >&2
     exit 1
+}
+
+# The data files that the manifest gives this statement's package: N.in and
+# N.ans of each case it holds, in the case's group, and N.desc beside those
+# that are not the run's.
+manifest_data() {
+    awk -v empty_allowed=$((shortest == 0)) '
+        /^[^#]/ && (NF != 5 || $1 !~ /^[0-9]+$/) { print "manifest: not a case: " $0 > "/dev/stderr"; exit 1 }
+        /^[^#]/ && ($4 == "both" || empty_allowed) {
+            print "data/" $5 "/" $1 ".in"
+            print "data/" $5 "/" $1 ".ans"
+            if ($2 != "run") print "data/" $5 "/" $1 ".desc"
+        }' "$manifest" | sort
+}
+
+# Fails where the data files LISTED in WHERE (the folder, the zip) are not
+# those of the manifest, naming each case that is missing or extra.
+compare_data() {
+    local where=$1 listed=$2 difference path number faults=""
+    difference=$(comm -3 <(manifest_data) <(sort <<<"$listed"))
+    [[ -n $difference ]] || return 0
+    while IFS= read -r path; do
+        number=$(basename "$path")
+        number=${number%%.*}
+        if [[ $path == $'\t'* ]]; then
+            faults+=$'\n'"  case $number: ${path#$'\t'} is in $where, but the manifest does not give it"
+        else
+            faults+=$'\n'"  case $number: $path is missing from $where"
+        fi
+    done <<<"$difference"
+    fail "the data in $where are not the manifest's cases for this statement:$faults"
 }
 
 check_files() {
@@ -40,8 +76,9 @@ check_files() {
             fail "$path: no part of a problem package"
     done < <(cd "$package" && find . -mindepth 1 -printf '%P\n')
 
-    diff <(cd "$package/data/sample" && ls) <(printf '%s\n' 1.ans 1.in 6.ans 6.in) ||
-        fail "data/sample does not hold just cases 1 and 6"
+    local listed
+    listed=$(cd "$package" && find data -type f)
+    compare_data "the folder" "$listed"
     for path in "$package"/data/*/*; do
         case $path in
             *.in) [[ -f ${path%.in}.ans ]] || fail "$path has no .ans" ;;
@@ -50,8 +87,11 @@ check_files() {
         [[ $path != *.ans ]] || [[ $(cat "$path") =~ ^[OX]$ ]] || fail "$path is not O or X"
     done
 
+    listed=$(cmake -E tar tf "$package.zip" | { grep '^data/.*[^/]$' || true; })
+    compare_data "the zip" "$listed"
     mkdir "$scratch/unzipped"
     (cd "$scratch/unzipped" && cmake -E tar xf "$package.zip")
+    [[ -n $(ls -A "$scratch/unzipped") ]] || fail "$package.zip: nothing extracted"
     diff -r "$package" "$scratch/unzipped" || fail "$package.zip does not hold the folder's files"
 
     local statement=$package/problem_statement/problem.en.tex longest_text=$longest

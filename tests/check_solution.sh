@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks what the comment at the top of a C solution says the cases do to it
-# against what they do: it runs the solution, built as a judge builds it and
+# Checks what the comment at the top of a C solution says the cases do to it,
+# as the build read it into HEADERS, against what they do: it runs the solution, built as a judge builds it and
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, on every case of
 # a judge folder (N.in beside N.ans), as a judge runs it, and compares:
 #   Caught by:     the cases that the judge's build answers wrong or fails on
@@ -12,11 +12,15 @@
 #   Too deep for:  the cases on which it crashes with a 1 MB stack, where it
 #                  does not with an unlimited one, as judges give.
 # A line other than "Caught by" is left out where its list is empty.
-# Usage: check_solution.sh SOURCE PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER
+# Usage: check_solution.sh NAME HEADERS PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER
+#   NAME is the solution's name, HEADERS the build's solution-headers.txt.
 set -euo pipefail
 trap 'echo "check_solution: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
-(($# == 5)) || { echo "usage: $0 SOURCE PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER" >&2; exit 2; }
-source=$1 program=$2 checked=$3 right=$4 judge=$5
+(($# == 6)) || {
+    echo "usage: $0 NAME HEADERS PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER" >&2
+    exit 2
+}
+name=$1 headers=$2 program=$3 checked=$4 right=$5 judge=$6
 
 # shellcheck source=tests/run_case.sh
 source "$(dirname "$0")/run_case.sh"
@@ -60,13 +64,11 @@ measured() {
     ((${#slow[@]} == 0)) || echo "Too slow on: ${slow[*]}"
     ((${#deep[@]} == 0)) || echo "Too deep for: ${deep[*]}"
 }
-# The lines of the header that say so, from the comment before the code.
-claimed() {
-    sed -n '1,/\*\//p' "$source" | sed -n -E 's/^ *(\/\*)? *((Caught by|Exercised by|Too slow on|Too deep for): [^*]*[^* ]).*/\2/p'
-}
+# The lines of the header that say so.
+claimed() { awk -F '\t' -v name="$name" '$1 == name { print $2 ": " $3 }' "$headers"; }
 if ! difference=$(diff <(claimed) <(measured)); then
-    echo "$(basename "$source"): its header says (<) what the cases do not do (>):"
+    echo "$name.c: its header says (<) what the cases do not do (>):"
     echo "$difference"
     exit 1
 fi
-echo "$(basename "$source"): $(measured | paste -s -d ';' | sed 's/;/; /g')"
+echo "$name.c: $(measured | paste -s -d ';' | sed 's/;/; /g')"

@@ -34,9 +34,9 @@ function describe(file, mutant) {
   return `${file}:${line}:${column} ${mutant.mutatorName} -> ${JSON.stringify(mutant.replacement)}`;
 }
 
-// Runs the oracle on a survivor in a process of its own, so that one which
-// never ends is stopped.
-function judgeSurvivor(survivor) {
+// Runs the oracle on a solution, a survivor or one as written, in a process
+// of its own, so that one which never ends is stopped.
+function runOracle(survivor) {
   return new Promise((resolve) => {
     execFile(process.execPath, [path.join(__dirname, 'oracle.js'), survivor.module],
       { timeout: SECONDS_EACH * 1000, maxBuffer: 1 << 20 },
@@ -44,7 +44,45 @@ function judgeSurvivor(survivor) {
   });
 }
 
+// JUDGE on every item, WORKERS at a time; the results in the items' order.
+async function inPool(items, judge) {
+  const results = new Array(items.length);
+  let next = 0;
+  await Promise.all(Array.from({ length: WORKERS }, async () => {
+    while (next < items.length) {
+      const index = next++;
+      results[index] = await judge(items[index]);
+    }
+  }));
+  return results;
+}
+
+// Each solution as written must be right on every string that the oracle
+// compares: Stryker's first run checks it against the cases alone, so a
+// reference that is wrong where no case looks would pass, and its mutants'
+// verdicts would mean nothing.
+async function checkReferences() {
+  const files = Object.keys(report.files);
+  const results = await inPool(files.map((file) => ({ module: path.resolve(file) })), runOracle);
+  const wrong = [];
+  files.forEach((file, index) => {
+    const result = results[index];
+    if (result.hangs) wrong.push(`${file}: runs for over ${SECONDS_EACH} s on some string`);
+    else if (result.wrong !== null) {
+      const { text, answer, right } = result.wrong;
+      wrong.push(`${file}: answers ${JSON.stringify(text)} with ${answer}, not ${right}`);
+    } else if (!result.emptyRight) wrong.push(`${file}: answers the empty string wrong`);
+  });
+  if (wrong.length > 0) {
+    console.log(`right solutions that are wrong: ${wrong.length}`);
+    wrong.forEach((line) => console.log(`  ${line}`));
+    process.exit(1);
+  }
+  console.log(`right solutions, each right on all strings that the oracle compares: ${Object.keys(report.files).length}`);
+}
+
 async function main() {
+  await checkReferences();
   const counts = {};
   const survivors = [];
   for (const [file, { source, mutants }] of Object.entries(report.files)) {
@@ -57,14 +95,7 @@ async function main() {
       }
     }
   }
-  const results = new Array(survivors.length);
-  let next = 0;
-  await Promise.all(Array.from({ length: WORKERS }, async () => {
-    while (next < survivors.length) {
-      const index = next++;
-      results[index] = await judgeSurvivor(survivors[index]);
-    }
-  }));
+  const results = await inPool(survivors, runOracle);
 
   const missed = [];
   const emptyOnly = [];

@@ -74,39 +74,40 @@ function longStrings() {
 function compare(solve) {
   let compared = 0;
   let wrong = null;
-  // Every string up to MAX_LENGTH, in order of length, built one character
-  // at a time along with what the right check has open.
-  let layer = [{ text: '', open: [], broken: false }];
-  for (let length = 1; length <= MAX_LENGTH && wrong === null; length++) {
-    const next = [];
-    for (const { text, open, broken } of layer) {
-      for (const c of BRACKETS) {
-        const string = { text: text + c, open, broken };
-        if (c in CLOSER_OF) {
-          string.open = open.concat(CLOSER_OF[c]);
-        } else if (!broken) {
-          string.broken = open[open.length - 1] !== c;
-          string.open = open.slice(0, -1);
-        }
-        const right = !string.broken && string.open.length === 0 ? 'O' : 'X';
-        compared++;
-        if (answerOf(solve, `${string.text}\n`) !== right) {
-          wrong = { text: string.text, answer: answerOf(solve, `${string.text}\n`), right };
-          break;
-        }
-        if (length < MAX_LENGTH) next.push(string);
-      }
-      if (wrong !== null) break;
-    }
-    layer = next;
-  }
-  for (const text of wrong === null ? longStrings() : []) {
+  const check = (text, right) => {
     compared++;
-    const right = rightAnswer(text);
-    if (answerOf(solve, `${text}\n`) !== right) {
-      wrong = { text, answer: answerOf(solve, `${text}\n`), right };
-      break;
+    const answer = answerOf(solve, `${text}\n`);
+    if (answer !== right) wrong = { text, answer, right };
+    return wrong !== null;
+  };
+  // Every string of `length` characters that starts with `text`, built one
+  // character at a time along with what the right check has open (the
+  // closers it expects) and whether it has gone wrong; true where the
+  // solution answers one of them wrong.
+  const open = [];
+  const visit = (text, broken, length) => {
+    if (text.length === length) return check(text, !broken && open.length === 0 ? 'O' : 'X');
+    for (const c of BRACKETS) {
+      let stop;
+      if (c in CLOSER_OF) {
+        open.push(CLOSER_OF[c]);
+        stop = visit(text + c, broken, length);
+        open.pop();
+      } else if (broken) {
+        stop = visit(text + c, true, length);
+      } else {
+        const top = open.pop();
+        stop = visit(text + c, top !== c, length);
+        if (top !== undefined) open.push(top);
+      }
+      if (stop) return true;
     }
+    return false;
+  };
+  // In order of length, so that the string reported is a shortest one.
+  for (let length = 1; length <= MAX_LENGTH && !visit('', false, length); length++);
+  for (const text of wrong === null ? longStrings() : []) {
+    if (check(text, rightAnswer(text))) break;
   }
   return { wrong, compared, emptyRight: answerOf(solve, '\n') === 'O' };
 }

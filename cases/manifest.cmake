@@ -1,0 +1,40 @@
+# Reads manifest.txt, beside this file, for the build and its scripts:
+# read_case_manifest() sets case_numbers, every case in the order of the
+# file, and for each number N case_N_source, case_N_folder,
+# case_N_statements and case_N_group, in the caller's scope.
+# cases_for_statement(EMPTY_STRING VARIABLE) sets VARIABLE to the numbers of
+# the cases that the package for that statement holds.
+function(read_case_manifest)
+    set(manifest "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manifest.txt")
+    file(STRINGS "${manifest}" lines REGEX "^[^#]")
+    set(numbers "")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE " +" ";" fields "${line}")
+        list(LENGTH fields count)
+        if(NOT count EQUAL 5)
+            message(FATAL_ERROR "${manifest}: not a case's five fields: ${line}")
+        endif()
+        list(GET fields 0 number)
+        if(number IN_LIST numbers)
+            message(FATAL_ERROR "${manifest}: case ${number} twice")
+        endif()
+        list(APPEND numbers ${number})
+        foreach(field IN ITEMS source folder statements group)
+            list(POP_FRONT fields)
+            list(GET fields 0 value)
+            set(case_${number}_${field} "${value}" PARENT_SCOPE)
+        endforeach()
+    endforeach()
+    set(case_numbers ${numbers} PARENT_SCOPE)
+endfunction()
+
+function(cases_for_statement empty_string variable)
+    read_case_manifest()
+    set(numbers "")
+    foreach(number IN LISTS case_numbers)
+        if(empty_string OR case_${number}_statements STREQUAL "both")
+            list(APPEND numbers ${number})
+        endif()
+    endforeach()
+    set(${variable} ${numbers} PARENT_SCOPE)
+endfunction()

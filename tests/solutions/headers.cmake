@@ -1,0 +1,28 @@
+# Reads what the comment at the top of each C solution here says the cases do
+# to it, once, for everything that needs it: write_solution_headers(FILE)
+# writes FILE with a line for each labelled line of each header,
+#   NAME<tab>LABEL<tab>NUMBERS
+# for example "stale_top	Caught by	12 21 22", where LABEL is Caught by,
+# Exercised by, Too slow on or Too deep for, and NUMBERS the cases it names,
+# or "none". The configure step runs it again when a solution changes.
+function(write_solution_headers output)
+    file(GLOB sources "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.c")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+    set(lines "")
+    foreach(source IN LISTS sources)
+        get_filename_component(name "${source}" NAME_WE)
+        file(READ "${source}" text)
+        string(FIND "${text}" "*/" end)
+        string(SUBSTRING "${text}" 0 ${end} header)
+        string(REGEX MATCHALL "(Caught by|Exercised by|Too slow on|Too deep for): [0-9a-z ]+" labelled
+               "${header}")
+        if(NOT labelled MATCHES "^Caught by: ")
+            message(FATAL_ERROR "${source}: its header does not start with a Caught by line")
+        endif()
+        foreach(line IN LISTS labelled)
+            string(REGEX REPLACE "^([^:]+): *(.*[^ ]) *$" "\\1\t\\2" line "${line}")
+            string(APPEND lines "${name}\t${line}\n")
+        endforeach()
+    endforeach()
+    file(CONFIGURE OUTPUT "${output}" CONTENT "${lines}" @ONLY)
+endfunction()
