@@ -94,7 +94,8 @@ std::vector<JudgeCase> described_cases()
         const fs::path inputs = entry.source == "script" ? largest_inputs_folder : path;
         const std::string number = std::to_string(entry.number);
         cases.push_back({entry.number, entry.folder, read_bytes(inputs / (number + ".in")),
-                         read_bytes(path / (number + ".ans")), read_bytes(path / (number + ".desc"))});
+                         read_bytes(path / (number + ".ans")),
+                         read_bytes(path / (number + ".desc"))});
     }
     return cases;
 }
@@ -213,11 +214,12 @@ TEST_P(ShapeCellTest, HasACaseThatTheMistakeAnswersWrong)
             catching.push_back(judge_case.number);
         }
     }
-    EXPECT_FALSE(catching.empty()) << "no case catches " << GetParam().shape << " with "
-                                   << GetParam().cell.name;
+    EXPECT_FALSE(catching.empty())
+        << "no case catches " << GetParam().shape << " with " << GetParam().cell.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(TableOfShapes, ShapeCellTest, testing::ValuesIn(table_of_shapes_and_cells()),
+INSTANTIATE_TEST_SUITE_P(TableOfShapes, ShapeCellTest,
+                         testing::ValuesIn(table_of_shapes_and_cells()),
                          [](const testing::TestParamInfo<ShapeCell>& instance) {
                              return instance.param.shape + "_" + instance.param.cell.name;
                          });
@@ -338,8 +340,8 @@ TEST(Readme, TableShowsEachDescribedCaseAsItsFilesDo)
                           << expected;
             continue;
         }
-        EXPECT_EQ(shown->second, expected) << "case " << described.number
-                                           << ": the README's row, then the row its files make";
+        EXPECT_EQ(shown->second, expected)
+            << "case " << described.number << ": the README's row, then the row its files make";
         rows.erase(shown);
     }
     for (const auto& [number, line] : rows) {

@@ -115,8 +115,10 @@ inline Answer stack_answer(const std::string& text, const StackRules& rules)
 // The right rules, but for CLOSER met with TOP, which gets ACTION.
 inline StackRules stack_with(char closer, char top, Action action, bool parity)
 {
-    return {parity, [=](char c, char t, char) { return c == closer && t == top ? action : right_action(c, t); },
-            nothing_open};
+    return {
+        parity,
+        [=](char c, char t, char) { return c == closer && t == top ? action : right_action(c, t); },
+        nothing_open};
 }
 
 // The mistakes of a plain stack, one closer or one pair at a time, as a
@@ -124,8 +126,9 @@ inline StackRules stack_with(char closer, char top, Action action, bool parity)
 inline std::vector<Cell> stack_cells(bool parity)
 {
     std::vector<Cell> cells;
-    const auto add = [&cells](std::string name, StackRules rules) {
-        cells.push_back({std::move(name), [rules](const std::string& text) { return stack_answer(text, rules); }});
+    const auto add = [&cells](std::string name, const StackRules& rules) {
+        cells.push_back({std::move(name),
+                         [rules](const std::string& text) { return stack_answer(text, rules); }});
     };
     for (const char closer : closers) {
         const std::string name = bracket_name(closer);
@@ -135,13 +138,15 @@ inline std::vector<Cell> stack_cells(bool parity)
         add(name + "WithNothingOpenComparedWithTheStaleTop",
             {parity,
              [closer](char c, char t, char stale) {
-                 return c == closer && t == '\0' && stale == opener_of(c) ? Action::pop : right_action(c, t);
+                 return c == closer && t == '\0' && stale == opener_of(c) ? Action::pop
+                                                                          : right_action(c, t);
              },
              nothing_open});
         add(name + "OfTheWrongKindSkipped",
             {parity,
              [closer](char c, char t, char) {
-                 return c == closer && t != '\0' && t != opener_of(c) ? Action::skip : right_action(c, t);
+                 return c == closer && t != '\0' && t != opener_of(c) ? Action::skip
+                                                                      : right_action(c, t);
              },
              nothing_open});
         for (const char opener : openers) {
@@ -155,7 +160,8 @@ inline std::vector<Cell> stack_cells(bool parity)
         add(bracket_name(opener) + "LeftOpenAccepted",
             {parity, [](char c, char t, char) { return right_action(c, t); },
              [opener](const std::string& open) {
-                 return std::all_of(open.begin(), open.end(), [opener](char b) { return b == opener; });
+                 return std::all_of(open.begin(), open.end(),
+                                    [opener](char b) { return b == opener; });
              }});
     }
     return cells;
@@ -169,15 +175,17 @@ inline std::vector<Cell> pair_branch_cells()
     for (const char closer : closers) {
         for (const char top : std::string("\0([{", 4)) {
             const std::string on = top == '\0' ? "Nothing" : bracket_name(top);
-            for (const auto& [action, verb] : {std::pair{Action::pop, "Popped"}, std::pair{Action::skip, "Skipped"},
-                                                std::pair{Action::reject, "Rejected"}}) {
+            for (const auto& [action, verb] :
+                 {std::pair{Action::pop, "Popped"}, std::pair{Action::skip, "Skipped"},
+                  std::pair{Action::reject, "Rejected"}}) {
                 // With nothing open, popping is skipping.
                 if (action == right_action(closer, top) || (top == '\0' && action == Action::pop)) {
                     continue;
                 }
                 const StackRules rules = stack_with(closer, top, action, false);
-                cells.push_back({bracket_name(closer) + "On" + on + verb,
-                                 [rules](const std::string& text) { return stack_answer(text, rules); }});
+                cells.push_back(
+                    {bracket_name(closer) + "On" + on + verb,
+                     [rules](const std::string& text) { return stack_answer(text, rules); }});
             }
         }
     }
@@ -232,7 +240,8 @@ inline std::vector<Cell> count_cells()
 {
     std::vector<Cell> cells;
     const auto add = [&cells](std::string name, CountRules rules) {
-        cells.push_back({std::move(name), [rules](const std::string& text) { return count_answer(text, rules); }});
+        cells.push_back({std::move(name),
+                         [rules](const std::string& text) { return count_answer(text, rules); }});
     };
     for (std::size_t kind = 0; kind < 3; ++kind) {
         const char closer = closers[kind];
@@ -252,7 +261,8 @@ inline Answer push_unmatched_answer(const std::string& text, char wrong_top, cha
     for (const char bracket : text) {
         const bool closes = !stack.empty() && is_opener(stack.back()) && !is_opener(bracket) &&
                             opener_of(bracket) == stack.back();
-        const bool flipped = !stack.empty() && stack.back() == wrong_top && bracket == wrong_bracket;
+        const bool flipped =
+            !stack.empty() && stack.back() == wrong_top && bracket == wrong_bracket;
         if (closes != flipped) {
             stack.pop_back();
         } else {
@@ -271,11 +281,13 @@ inline std::vector<Cell> push_unmatched_cells()
         for (const char bracket : brackets) {
             const bool same_kind = kind_name(top) == kind_name(bracket);
             if (same_kind || (is_opener(top) && !is_opener(bracket))) {
-                cells.push_back({bracket_name(bracket) + "On" + bracket_name(top) + "Decided" +
-                                     (same_kind && is_opener(top) && !is_opener(bracket) ? "NotToClose" : "ToClose"),
-                                 [top, bracket](const std::string& text) {
-                                     return push_unmatched_answer(text, top, bracket);
-                                 }});
+                cells.push_back(
+                    {bracket_name(bracket) + "On" + bracket_name(top) + "Decided" +
+                         (same_kind && is_opener(top) && !is_opener(bracket) ? "NotToClose"
+                                                                             : "ToClose"),
+                     [top, bracket](const std::string& text) {
+                         return push_unmatched_answer(text, top, bracket);
+                     }});
             }
         }
     }
@@ -286,7 +298,8 @@ inline std::vector<Cell> push_unmatched_cells()
 // loop's condition names, remove every pair that its body names; what is
 // left must be nothing.
 
-inline Answer removal_answer(std::string text, const std::string& tested, const std::string& removed)
+inline Answer removal_answer(std::string text, const std::string& tested,
+                             const std::string& removed)
 {
     const auto holds = [&text](const std::string& pairs) {
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -302,7 +315,8 @@ inline Answer removal_answer(std::string text, const std::string& tested, const 
         for (std::size_t pair = 0; pair < removed.size(); pair += 2) {
             std::string rest;
             for (std::size_t i = 0; i < text.size(); ++i) {
-                if (i + 1 < text.size() && text[i] == removed[pair] && text[i + 1] == removed[pair + 1]) {
+                if (i + 1 < text.size() && text[i] == removed[pair] &&
+                    text[i + 1] == removed[pair + 1]) {
                     ++i;
                 } else {
                     rest += text[i];
@@ -324,10 +338,12 @@ inline std::vector<Cell> removal_cells()
         std::string others = brackets;
         others.erase(pair, 2);
         const std::string name = kind_name(brackets[pair]) + "Pair";
-        cells.push_back({name + "LeftOutOfTheLoopCondition",
-                         [others](const std::string& text) { return removal_answer(text, others, brackets); }});
-        cells.push_back({name + "LeftOutOfTheRemoval",
-                         [others](const std::string& text) { return removal_answer(text, brackets, others); }});
+        cells.push_back({name + "LeftOutOfTheLoopCondition", [others](const std::string& text) {
+                             return removal_answer(text, others, brackets);
+                         }});
+        cells.push_back({name + "LeftOutOfTheRemoval", [others](const std::string& text) {
+                             return removal_answer(text, brackets, others);
+                         }});
     }
     return cells;
 }
@@ -368,7 +384,8 @@ inline std::vector<Cell> length_cells()
 {
     std::vector<Cell> cells;
     const auto add = [&cells](std::string name, LengthRules rules) {
-        cells.push_back({std::move(name), [rules](const std::string& text) { return length_answer(text, rules); }});
+        cells.push_back({std::move(name),
+                         [rules](const std::string& text) { return length_answer(text, rules); }});
     };
     add("EmptyStringRejected", {false, 1, 0, true, false});
     add("OneCharacterAccepted", {true, 0, 1, true, false});
@@ -381,7 +398,8 @@ inline std::vector<Cell> length_cells()
 inline std::vector<Shape> solution_shapes()
 {
     const auto stack = [](bool parity) {
-        const StackRules rules{parity, [](char c, char t, char) { return right_action(c, t); }, nothing_open};
+        const StackRules rules{parity, [](char c, char t, char) { return right_action(c, t); },
+                               nothing_open};
         return [rules](const std::string& text) { return stack_answer(text, rules); };
     };
     constexpr std::size_t quadratic_longest = 1000;
@@ -392,11 +410,13 @@ inline std::vector<Shape> solution_shapes()
         {"CountPerKindBesideAStack", [](const std::string& text) { return count_answer(text, {}); },
          count_cells()},
         {"StackThatPushesTheUnmatched",
-         [](const std::string& text) { return push_unmatched_answer(text, '\0', '\0'); }, push_unmatched_cells()},
-        {"PairRemoval", [](const std::string& text) { return removal_answer(text, brackets, brackets); },
+         [](const std::string& text) { return push_unmatched_answer(text, '\0', '\0'); },
+         push_unmatched_cells()},
+        {"PairRemoval",
+         [](const std::string& text) { return removal_answer(text, brackets, brackets); },
          removal_cells(), quadratic_longest},
-        {"LengthChecksBeforeAStack", [](const std::string& text) { return length_answer(text, {}); },
-         length_cells()},
+        {"LengthChecksBeforeAStack",
+         [](const std::string& text) { return length_answer(text, {}); }, length_cells()},
     };
 }
 
