@@ -94,7 +94,7 @@ function(numbers_as_runs numbers variable)
 endfunction()
 
 if(WIN32)
-    install(FILES README.md LICENSE doc/windows.md doc/check.cmd DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    install(FILES README.md LICENSE doc/windows.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 else()
     # Debian wants the manual page and the changelog compressed, and without a
     # time stamp (gzip -n), so that the package builds the same every time.

@@ -248,7 +248,7 @@ mkdir "$home"
         ./.local/share/doc ./.local/share/man ./.local/share/man/man1)" "$left"
 )
 
-section "Windows under Wine: the cases by hand, check.cmd and the zip"
+section "Windows under Wine: the cases by hand, check-cases.exe and the zip"
 windows=$scratch/windows
 mkdir "$windows"
 (
@@ -272,9 +272,12 @@ mkdir "$windows"
             recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
             *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
         esac
-        expect_output "check.cmd, $name" "$expected" "$(run_cmd_text | sort)"
+        expect_output "check-cases.exe, $name" "$expected" "$(run_cmd_text | sort)"
+        # A run past the limit is ended, not left running.
+        running=$(ps -eo stat=,comm= | awk '$1 !~ /^Z/ && $2 == "solution.exe"')
+        [[ -z $running ]] || fail "check-cases.exe left $name running"
     done
-    [[ $(ls -A) == judge ]] || fail "check.cmd left files behind: $(ls -A)"
+    [[ $(ls -A) == judge ]] || fail "check-cases.exe left files behind: $(ls -A)"
 
     # The conversion makes the judge folder the Linux one, byte for byte.
     run_block convert-line-ends
