@@ -49,7 +49,7 @@ file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
 foreach(source IN LISTS sources)
     get_filename_component(name "${source}" NAME_WE)
     # The cases that each header line names and these data hold.
-    foreach(label IN ITEMS "Caught by" "Exercised by" "Too slow on")
+    foreach(label IN ITEMS "Caught by" "Prints nothing on" "Exercised by" "Too slow on")
         string(MAKE_C_IDENTIFIER "${label}" line)
         set(${line} "")
         foreach(header_line IN LISTS header_lines)
@@ -75,6 +75,11 @@ foreach(source IN LISTS sources)
     file(READ "${SOLUTIONS}/${source}" text)
     string(REPLACE "#include \"solution.h\"\n"
            "#define LONGEST_INPUT ${LONGEST}\n${shared_header}" text "${text}")
+    # DOMjudge calls an answer of no output at all NO-OUTPUT, and checks each
+    # jury submission's verdict against the verdicts its source expects.
+    if(verdict STREQUAL "wrong_answer" AND Prints_nothing_on)
+        string(PREPEND text "/* @EXPECTED_RESULTS@: WRONG-ANSWER, NO-OUTPUT */\n")
+    endif()
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
 endforeach()
 

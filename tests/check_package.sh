@@ -102,6 +102,11 @@ check_files() {
         fail "the statement does not give the lengths $shortest to $longest"
     grep -q -F 'Output \texttt{O} if the string is correctly nested, and \texttt{X}' "$statement" ||
         fail "the statement does not give the answers O and X"
+    grep -q -F 'the capital letters \textsf{O} and \textsf{X}, not the digit zero' "$statement" ||
+        fail "the statement does not tell the letter O from the digit 0"
+    # The judges' default check ignores case unless told otherwise.
+    grep -q -x 'validator_flags: case_sensitive' "$package/problem.yaml" ||
+        fail "problem.yaml does not make the answers' check case-sensitive"
     # The format's licences; all but the public domain need a rights owner.
     if ! grep -q -E '^license: (cc by|cc by-sa|cc0|educational|permission)$' "$package/problem.yaml" ||
         ! grep -q -E '^rights_owner: .+' "$package/problem.yaml"; then
@@ -134,34 +139,62 @@ judge() {
     echo "AC $longest"
 }
 
+# Judges every submission of SOURCES with a limit of SECONDS, all at once,
+# each with a folder of its own, and prints their verdicts in their order.
+judge_all() {
+    local seconds=$1 source index=0 pids=() pid
+    shift
+    for source in "$@"; do
+        (
+            run_case_folder=$scratch/judged-$seconds-$index
+            mkdir "$run_case_folder"
+            judge "$seconds" "$scratch/programs/$(basename "$source" .c)" >"$run_case_folder/verdict"
+        ) &
+        pids+=($!)
+        index=$((index + 1))
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" || fail "judging a submission with $seconds s failed"
+    done
+    for ((index = 0; index < $#; index++)); do
+        cat "$scratch/judged-$seconds-$index/verdict"
+    done
+}
+
 check_submissions() {
-    local source name verdict expected slowest=0 limit at_limit with_margin
+    local sources=() accepted=() verdicts=() at_limit=() with_margin=() verdict slowest=0 limit index name
+    local expected
     mkdir "$scratch/programs"
-    for source in "$package"/submissions/*/*.c; do
+    sources=("$package"/submissions/*/*.c)
+    accepted=("$package"/submissions/accepted/*.c)
+    for source in "${sources[@]}"; do
         gcc -g -O2 -std=gnu17 -static -o "$scratch/programs/$(basename "$source" .c)" "$source" -lm
     done
-    # The accepted submissions set the time limit, as a judge sets it.
-    for source in "$package"/submissions/accepted/*.c; do
-        verdict=$(judge 60 "$scratch/programs/$(basename "$source" .c)")
-        [[ $verdict == AC* ]] || fail "accepted/$(basename "$source") gets $verdict"
+    # The accepted submissions set the time limit, as a judge sets it; one
+    # that takes more than 10 s on a case is no accepted submission.
+    mapfile -t verdicts < <(judge_all 10 "${accepted[@]}")
+    for index in "${!accepted[@]}"; do
+        verdict=${verdicts[index]}
+        [[ $verdict == AC* ]] || fail "accepted/$(basename "${accepted[index]}") gets $verdict"
         slowest=$((slowest > ${verdict#AC } ? slowest : ${verdict#AC }))
     done
     limit=$(((slowest * 5 + 999999) / 1000000))
     limit=$((limit > 1 ? limit : 1))
     echo "slowest accepted case: $(as_seconds "$slowest") s; time limit: $limit s"
-    for source in "$package"/submissions/*/*.c; do
-        name=$(basename "$(dirname "$source")")/$(basename "$source")
+    mapfile -t at_limit < <(judge_all "$limit" "${sources[@]}")
+    mapfile -t with_margin < <(judge_all $((limit * 2)) "${sources[@]}")
+    for index in "${!sources[@]}"; do
+        name=$(basename "$(dirname "${sources[index]}")")/$(basename "${sources[index]}")
         case $name in
             accepted/*) expected=AC ;;
             wrong_answer/*) expected=WA ;;
             time_limit_exceeded/*) expected=TLE ;;
         esac
-        at_limit=$(judge "$limit" "$scratch/programs/$(basename "$source" .c)")
-        with_margin=$(judge $((limit * 2)) "$scratch/programs/$(basename "$source" .c)")
-        [[ ${at_limit%% *} == "$expected" ]] || fail "$name gets $at_limit"
-        [[ ${with_margin%% *} == "${at_limit%% *}" ]] ||
-            fail "$name gets $at_limit, but $with_margin with twice the time"
-        echo "$name: ${at_limit%% [0-9]*}"
+        verdict=${at_limit[index]}
+        [[ ${verdict%% *} == "$expected" ]] || fail "$name gets $verdict"
+        [[ ${with_margin[index]%% *} == "${verdict%% *}" ]] ||
+            fail "$name gets $verdict, but ${with_margin[index]} with twice the time"
+        echo "$name: ${verdict%% [0-9]*}"
     done
 }
 

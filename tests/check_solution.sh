@@ -5,6 +5,8 @@
 # a judge folder (N.in beside N.ans), as a judge runs it, and compares:
 #   Caught by:     the cases that the judge's build answers wrong or fails on
 #                  ("none" where there are none);
+#   Prints nothing on: those of them that it answers with no output at all,
+#                  which DOMjudge calls NO-OUTPUT rather than WRONG-ANSWER;
 #   Exercised by:  the cases on which the sanitizers report an error;
 #   Too slow on:   the cases on which it runs out of time: 50 times what the
 #                  right solution takes on the case, but at least a second and
@@ -36,7 +38,7 @@ right_time() {
     echo $(($(microseconds) - start))
 }
 
-caught=() exercised=() slow=() deep=()
+caught=() silent=() exercised=() slow=() deep=()
 for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
     number=${input%.in}
     input=$judge/$input
@@ -45,7 +47,11 @@ for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
     seconds=$(as_seconds "$limit")
     case $(run_case unlimited "$seconds" "$program" "$input") in
         timeout) slow+=("$number") ;;
-        crash | wrong) caught+=("$number") ;;
+        crash) caught+=("$number") ;;
+        wrong)
+            caught+=("$number")
+            [[ -s $run_case_folder/output ]] || silent+=("$number")
+            ;;
         right)
             [[ $(run_case 1024 "$seconds" "$program" "$input") != crash ]] || deep+=("$number")
             ;;
@@ -60,6 +66,7 @@ done
 # The lines the header must hold, as measured.
 measured() {
     echo "Caught by: ${caught[*]:-none}"
+    ((${#silent[@]} == 0)) || echo "Prints nothing on: ${silent[*]}"
     ((${#exercised[@]} == 0)) || echo "Exercised by: ${exercised[*]}"
     ((${#slow[@]} == 0)) || echo "Too slow on: ${slow[*]}"
     ((${#deep[@]} == 0)) || echo "Too deep for: ${deep[*]}"
