@@ -97,7 +97,7 @@ case_numbers() { find "$1" -name '*.in' -printf '%f\n' | sed 's/\.in$//' | sort 
 
 # The cases that the header of the C solution NAME says it gets wrong, as the
 # quick start's build read the headers.
-caught_by() { awk -F '\t' -v name="$1" '$1 == name && $2 == "Caught by" { print $3 }' build/run/solution-headers.txt; }
+caught_by() { awk -F '\t' -v name="$1" '$1 == name && $2 == "Caught by" { print $3 }' "$root/build/run/solution-headers.txt"; }
 
 # What a check loop prints, sorted, where the cases in judge/ numbered in
 # WRONG get VERDICT and the rest "ok"; cases named as PREFIX N.in.
