@@ -119,7 +119,9 @@ expect_zip_of_judge() {
 solutions=$scratch/solutions
 mkdir "$solutions"
 printf 'int main(void) { return *(volatile int*)0; }\n' >"$solutions/crashes.c"
-for source in tests/solutions/{right,equal_counts,removes_pairs,recursive}.c "$solutions/crashes.c"; do
+printf '#include <stdio.h>\nint main(void) { return puts("o") < 0; }\n' >"$solutions/lower_case.c"
+for source in tests/solutions/{right,equal_counts,removes_pairs,recursive}.c "$solutions/crashes.c" \
+    "$solutions/lower_case.c"; do
     name=$(basename "$source" .c)
     gcc -O2 -o "$solutions/$name" "$source"
     x86_64-w64-mingw32-gcc-posix -O2 -static -o "$solutions/$name.exe" "$source"
@@ -189,6 +191,16 @@ mkdir "$linux"
         "$( (ulimit -s 8192 && run_text) | sort)"
     ln -sf "$solutions/crashes" solution
     expect_output "the check loop, a crash" "$(expected_check "$(case_numbers judge | xargs)" "run-time error" judge/)" \
+        "$(run_text | sort)"
+    # As the judges compare with case_sensitive: o is wrong, white space is not.
+    ln -sf "$solutions/lower_case" solution
+    expect_output "the check loop, o for O" "$(expected_check "$(case_numbers judge | xargs)" "wrong answer" judge/)" \
+        "$(run_text | sort)"
+    # shellcheck disable=SC2016 # the $(...) is the wrapper's own
+    printf '#!/bin/sh\nprintf "  %%s \\n\\n" "$(%q)"\n' "$solutions/right" >"$solutions/spaced"
+    chmod +x "$solutions/spaced"
+    ln -sf "$solutions/spaced" solution
+    expect_output "the check loop, the right answers spaced out" "$(expected_check "" "wrong answer" judge/)" \
         "$(run_text | sort)"
     rm solution
 
@@ -263,11 +275,12 @@ mkdir "$windows"
         fail "judge holds $(count_entries judge) files, not $judge_files"
 
     block windows-check
-    for name in right equal_counts removes_pairs crashes recursive; do
+    for name in right equal_counts removes_pairs crashes recursive lower_case; do
         cp "$solutions/$name.exe" ../solution.exe
         case $name in
             removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
             crashes) expected=$(expected_check "$(case_numbers judge | xargs)" "run-time error" "judge\\") ;;
+            lower_case) expected=$(expected_check "$(case_numbers judge | xargs)" "wrong answer" "judge\\") ;;
             # Under Wine, as doc/windows.md says, a stack overflow ends with status 0.
             recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
             *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
