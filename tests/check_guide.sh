@@ -30,6 +30,7 @@ clean_up() {
 trap clean_up EXIT
 mkdir "$tools"
 (cd "$tools" && cmake -E tar xf "$zip")
+[[ -n $(ls -A "$tools") ]] || fail "nothing extracted from $zip"
 ran=$scratch/ran-blocks
 touch "$ran"
 

@@ -26,6 +26,10 @@ name=$1 headers=$2 program=$3 checked=$4 right=$5 judge=$6
 
 # shellcheck source=tests/run_case.sh
 source "$(dirname "$0")/run_case.sh"
+# No header line is about leaks, and the leak check at each exit of the
+# sanitizers' build stops the world: with thirty of these at once, the
+# kernel's time for it outweighs the runs.
+export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 
 # How long the right solution takes on INPUT, in microseconds.
 right_time() {

@@ -16,11 +16,20 @@ run_case() {
         echo timeout
     elif ((status != 0)); then
         echo crash
-    elif [[ $(cat "$run_case_folder/output") == "$(cat "${input%.in}.ans")" ]]; then
-        echo right
     else
-        echo wrong
+        local output expected
+        read_text output "$run_case_folder/output"
+        read_text expected "${input%.in}.ans"
+        if [[ $output == "$expected" ]]; then echo right; else echo wrong; fi
     fi
+}
+
+# Sets VARIABLE to the text of FILE without the line feeds that end it, read
+# by bash itself: thousands of runs start no process for it.
+read_text() {
+    local text=""
+    IFS= read -r -d '' text <"$2" || true
+    printf -v "$1" '%s' "${text%"${text##*[!$'\n']}"}"
 }
 
 # Microseconds since some fixed time, for timing runs.
