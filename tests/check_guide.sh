@@ -155,6 +155,22 @@ grep -qx 'submissions/wrong_answer/rejects_short.c' <<<"$listing" ||
         fail "mybrackets.zip is not the package with own1 and own2 added"
     [[ $(unzip -p mybrackets.zip data/secret/own1.ans) == O && $(unzip -p mybrackets.zip data/secret/own2.ans) == X ]] ||
         fail "the own cases' answers are not O and X"
+    package_uuid=$(unzip -p /usr/share/bracket-cases/brackets.zip problem.yaml | sed -n 's/^uuid: //p')
+    own_uuid=$(unzip -p mybrackets.zip problem.yaml | sed -n 's/^uuid: //p')
+    [[ $own_uuid =~ ^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$ && $own_uuid != "$package_uuid" ]] ||
+        fail "mybrackets.zip has the UUID $own_uuid, not one of its own"
+    # A case that the statement does not allow is refused with the validator's
+    # reason, and nothing is zipped.
+    mkdir refused && cd refused
+    invalid=${text//"'{[()(]}[]'"/"'( )'"}
+    [[ $invalid == *"'( )'"* ]] || fail "the own cases' block no longer writes own2.in as the check expects"
+    status=0
+    bash -euo pipefail -c "$invalid" >output.txt 2>errors.txt || status=$?
+    ((status != 0)) || fail "the own cases' block ends well with an invalid case"
+    grep -q 'data/secret/own2.in: refused' output.txt || fail "the invalid case is not named: $(cat output.txt)"
+    [[ -s errors.txt ]] || fail "the validator gave no reason for refusing '( )'"
+    [[ ! -e mybrackets.zip ]] || fail "a package with an invalid case was zipped"
+    echo "'( )' refused: $(cat errors.txt)"
 )
 
 section "the cases by hand, with the .deb's cases"
