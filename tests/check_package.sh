@@ -125,16 +125,15 @@ check_files() {
 # verdict of the first case it fails, in the order a judge runs them. Prints
 # the verdict, then the longest time a case took, in microseconds.
 judge() {
-    local seconds=$1 program=$2 input start took longest=0
+    local seconds=$1 program=$2 input longest=0
     for input in $(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2); do
-        start=$(microseconds)
-        case $(run_case unlimited "$seconds" "$program" "$package/data/$input") in
+        run_case unlimited "$seconds" "$program" "$package/data/$input"
+        case $run_case_verdict in
             timeout) echo "TLE on $input" && return ;;
             crash) echo "RTE on $input" && return ;;
             wrong) echo "WA on $input" && return ;;
         esac
-        took=$(($(microseconds) - start))
-        longest=$((took > longest ? took : longest))
+        longest=$((run_case_took > longest ? run_case_took : longest))
     done
     echo "AC $longest"
 }
@@ -180,7 +179,9 @@ check_submissions() {
     done
     limit=$(((slowest * 5 + 999999) / 1000000))
     limit=$((limit > 1 ? limit : 1))
-    echo "slowest accepted case: $(as_seconds "$slowest") s; time limit: $limit s"
+    local shown
+    as_seconds "$slowest" shown
+    echo "slowest accepted case: $shown s; time limit: $limit s"
     mapfile -t at_limit < <(judge_all "$limit" "${sources[@]}")
     mapfile -t with_margin < <(judge_all $((limit * 2)) "${sources[@]}")
     for index in "${!sources[@]}"; do

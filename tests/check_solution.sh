@@ -31,25 +31,26 @@ source "$(dirname "$0")/run_case.sh"
 # kernel's time for it outweighs the runs.
 export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 
-# How long the right solution takes on INPUT, in microseconds.
-right_time() {
-    local start
-    start=$(microseconds)
-    [[ $(run_case unlimited 60 "$right" "$1") == right ]] || {
-        echo "check_solution: the right solution fails on $1" >&2
-        exit 1
-    }
-    echo $(($(microseconds) - start))
-}
-
-caught=() silent=() exercised=() slow=() deep=()
+caught=() silent=() exercised=() slow=() deep=() errors=""
+# The right solution's time sets each case's limit. On a small case it takes
+# a few milliseconds at most, far below the floor of a second, so only the
+# large ones are timed.
+large=" $(find "$judge" -name '*.in' -size +10k -printf '%f ') "
 for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
     number=${input%.in}
+    limit=1000000
+    if [[ $large == *" $input "* ]]; then
+        run_case unlimited 60 "$right" "$judge/$input"
+        [[ $run_case_verdict == right ]] || {
+            echo "check_solution: the right solution fails on $judge/$input" >&2
+            exit 1
+        }
+        limit=$((run_case_took * 50 < 1000000 ? 1000000 : run_case_took * 50 > 5000000 ? 5000000 : run_case_took * 50))
+    fi
     input=$judge/$input
-    limit=$(right_time "$input")
-    limit=$((limit * 50 < 1000000 ? 1000000 : limit * 50 > 5000000 ? 5000000 : limit * 50))
-    seconds=$(as_seconds "$limit")
-    case $(run_case unlimited "$seconds" "$program" "$input") in
+    as_seconds "$limit" seconds
+    run_case unlimited "$seconds" "$program" "$input"
+    case $run_case_verdict in
         timeout) slow+=("$number") ;;
         crash) caught+=("$number") ;;
         wrong)
@@ -57,12 +58,15 @@ for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
             [[ -s $run_case_folder/output ]] || silent+=("$number")
             ;;
         right)
-            [[ $(run_case 1024 "$seconds" "$program" "$input") != crash ]] || deep+=("$number")
+            run_case 1024 "$seconds" "$program" "$input"
+            [[ $run_case_verdict != crash ]] || deep+=("$number")
             ;;
     esac
     # The sanitizers slow a program down, but not past twice the limit.
-    run_case unlimited "$(as_seconds $((limit * 2)))" "$checked" "$input" >/dev/null
-    if grep -q -E 'ERROR: AddressSanitizer|runtime error:' "$run_case_folder/errors"; then
+    as_seconds $((limit * 2)) seconds
+    run_case unlimited "$seconds" "$checked" "$input"
+    read_text errors "$run_case_folder/errors"
+    if [[ $errors =~ ERROR:\ AddressSanitizer|runtime\ error: ]]; then
         exercised+=("$number")
     fi
 done

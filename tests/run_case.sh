@@ -2,38 +2,42 @@
 # Runs a solution on one case as a judge does, for the test scripts that
 # source this file: run_case STACK SECONDS PROGRAM INPUT runs PROGRAM with
 # INPUT on standard input, a stack of STACK (ulimit -s), and at most SECONDS
-# of time, and prints how it went: timeout, crash, wrong or right, where the
-# right answer is INPUT's N.ans. Its standard output and standard error are
-# left in $run_case_folder/output and $run_case_folder/errors.
+# of time, and sets run_case_verdict to how it went: timeout, crash, wrong
+# or right, where the right answer is INPUT's N.ans, and run_case_took to
+# the microseconds it took. Its standard output and standard error are left
+# in $run_case_folder/output and $run_case_folder/errors. Thousands of runs
+# go through it, under load too, so it starts no process beyond the run's
+# own: the results come back in variables, not through $(...).
 run_case_folder=$(mktemp -d)
 trap 'rm -rf "$run_case_folder"' EXIT
+# shellcheck disable=SC2034 # for the scripts that source this file
+run_case_verdict="" run_case_took=0
 
 run_case() {
-    local stack=$1 seconds=$2 program=$3 input=$4 status=0
+    local stack=$1 seconds=$2 program=$3 input=$4 status=0 start=${EPOCHREALTIME/./}
     (ulimit -s "$stack" && exec timeout -k 1 "$seconds" "$program") <"$input" \
         >"$run_case_folder/output" 2>"$run_case_folder/errors" || status=$?
+    # shellcheck disable=SC2034 # for the scripts that source this file
+    run_case_took=$((${EPOCHREALTIME/./} - start))
     if ((status == 124 || status == 137)); then
-        echo timeout
+        run_case_verdict=timeout
     elif ((status != 0)); then
-        echo crash
+        run_case_verdict=crash
     else
         local output expected
         read_text output "$run_case_folder/output"
         read_text expected "${input%.in}.ans"
-        if [[ $output == "$expected" ]]; then echo right; else echo wrong; fi
+        # shellcheck disable=SC2034 # for the scripts that source this file
+        if [[ $output == "$expected" ]]; then run_case_verdict=right; else run_case_verdict=wrong; fi
     fi
 }
 
-# Sets VARIABLE to the text of FILE without the line feeds that end it, read
-# by bash itself: thousands of runs start no process for it.
+# Sets VARIABLE to the text of FILE without the line feeds that end it.
 read_text() {
     local text=""
     IFS= read -r -d '' text <"$2" || true
     printf -v "$1" '%s' "${text%"${text##*[!$'\n']}"}"
 }
 
-# Microseconds since some fixed time, for timing runs.
-microseconds() { echo "${EPOCHREALTIME/./}"; }
-
-# MICROSECONDS as seconds, for timeout.
-as_seconds() { printf '%d.%06d\n' $(($1 / 1000000)) $(($1 % 1000000)); }
+# Sets VARIABLE to MICROSECONDS as seconds, for timeout.
+as_seconds() { printf -v "$2" '%d.%06d' $(($1 / 1000000)) $(($1 % 1000000)); }
