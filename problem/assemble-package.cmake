@@ -13,9 +13,9 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PACKAGE}")
 file(REMOVE "${PACKAGE}.zip")
-foreach(folder IN ITEMS problem_statement data/sample data/secret input_validators
-                        submissions/accepted submissions/wrong_answer
-                        submissions/time_limit_exceeded)
+# The folders of the submissions come with their files: a verdict that no
+# submission gets has no folder, as the zip, which holds files only, has none.
+foreach(folder IN ITEMS problem_statement data/sample data/secret input_validators)
     file(MAKE_DIRECTORY "${PACKAGE}/${folder}")
 endforeach()
 file(COPY_FILE "${CONFIGURED}/problem.yaml" "${PACKAGE}/problem.yaml")
@@ -68,6 +68,14 @@ foreach(source IN LISTS sources)
     elseif(Caught_by)
         set(verdict wrong_answer)
     elseif(Too_slow_on)
+        # A slow solution's time grows with the square of the length: 2 min
+        # 20 s at 1000000 characters, far past any limit the accepted
+        # submissions set. Below 500000 characters (35 s) it comes near that
+        # limit, where its verdict would depend on the machine, so it stays
+        # out of the package.
+        if(LONGEST LESS 500000)
+            continue()
+        endif()
         set(verdict time_limit_exceeded)
     else()
         set(verdict accepted)
