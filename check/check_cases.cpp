@@ -7,9 +7,10 @@
 // answer is compared with judge/N.ans as the judges' default check does
 // with case_sensitive set: word by word, whatever the white space between,
 // letters as they are. A run that outlasts the limit is ended, that run and
-// nothing else. The output of each run goes to a file in the temp folder,
-// removed at the end. Exit status: 0 when every case ran, 1 when a file or
-// the solution could not be used, 2 for a wrong command line.
+// nothing else. The output of each run goes to a file in a folder of its
+// own in the temp folder, removed at the end. Exit status: 0 when every
+// case ran, 1 when a file or the solution could not be used, 2 for a wrong
+// command line.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -164,6 +165,9 @@ Run run_solution(const fs::path& solution, const fs::path& input, const fs::path
         }
         ContinueDebugEvent(event.dwProcessId, event.dwThreadId, continuation);
     }
+    // Its exit reported, it may still hold its files; it is gone when its
+    // handle is signalled.
+    WaitForSingleObject(process.hProcess, INFINITE);
     CloseHandle(process.hProcess);
     run.clean_exit = !crashed && status == 0;
     return run;
@@ -284,13 +288,20 @@ std::vector<fs::path> inputs_in(const fs::path& folder)
 int check(const fs::path& solution, unsigned seconds)
 {
     const fs::path judge = "judge";
-    const fs::path output = fs::temp_directory_path() / ("check-cases-" + unique_suffix() + ".txt");
+    // A folder of this run's own for the outputs, a file for each case.
+    const fs::path outputs = fs::temp_directory_path() / ("check-cases-" + unique_suffix());
+    std::error_code error;
+    int status = EXIT_SUCCESS;
     try {
         check_runnable(solution);
+        if (!fs::create_directory(outputs, error) || error) {
+            throw Failure{outputs.u8string(), error ? error.message() : "is there already"};
+        }
         for (const fs::path& input : inputs_in(judge)) {
             fs::path answer = input;
             answer.replace_extension(".ans");
             const std::vector<std::string> expected = words_of(read_file(answer));
+            const fs::path output = outputs / input.filename().replace_extension(".out");
             const Run run = run_solution(solution, input, output, seconds);
             const char* verdict = "ok";
             if (run.ending == Ending::timed_out) {
@@ -303,14 +314,11 @@ int check(const fs::path& solution, unsigned seconds)
             std::cout << (judge / input.filename()).string() << ": " << verdict << std::endl;
         }
     } catch (const Failure& failure) {
-        std::error_code ignored;
-        fs::remove(output, ignored);
         std::cerr << program_name << ": " << failure.file << ": " << failure.reason << '\n';
-        return EXIT_FAILURE;
+        status = EXIT_FAILURE;
     }
-    std::error_code ignored;
-    fs::remove(output, ignored);
-    return EXIT_SUCCESS;
+    fs::remove_all(outputs, error);
+    return status;
 }
 
 }  // namespace

@@ -90,6 +90,17 @@ expect_output() {
     [[ $actual == "$expected" ]] || fail "$what printed:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
 }
 
+# The processes of solution.exe in this Wine prefix that still run: not
+# those that have ended, nor another prefix's.
+running_solutions() {
+    local pid environment
+    for pid in $(pgrep -x solution.exe || true); do
+        [[ $(ps -o stat= -p "$pid" || true) != Z* ]] || continue
+        environment=$'\n'$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null || true)$'\n'
+        [[ $environment != *$'\n'"WINEPREFIX=$WINEPREFIX"$'\n'* ]] || echo "$pid"
+    done
+}
+
 # How many entries FOLDER holds, hidden ones too.
 count_entries() { find "$1" -mindepth 1 -maxdepth 1 | wc -l; }
 
@@ -303,9 +314,13 @@ mkdir "$windows"
             *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
         esac
         expect_output "check-cases.exe, $name" "$expected" "$(run_cmd_text | sort)"
-        # A run past the limit is ended, not left running.
-        running=$(ps -eo stat=,comm= | awk '$1 !~ /^Z/ && $2 == "solution.exe"')
-        [[ -z $running ]] || fail "check-cases.exe left $name running"
+        # A run past the limit is ended, not left running; one that has ended
+        # may take a moment to go.
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            [[ -n $(running_solutions) ]] || break
+            sleep 0.5
+        done
+        [[ -z $(running_solutions) ]] || fail "check-cases.exe left $name running"
     done
     [[ $(ls -A) == judge ]] || fail "check-cases.exe left files behind: $(ls -A)"
 
