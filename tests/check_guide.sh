@@ -96,7 +96,7 @@ running_solutions() {
     local pid environment
     for pid in $(pgrep -x solution.exe || true); do
         [[ $(ps -o stat= -p "$pid" || true) != Z* ]] || continue
-        environment=$'\n'$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null || true)$'\n'
+        environment=$'\n'$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" || true)$'\n'
         [[ $environment != *$'\n'"WINEPREFIX=$WINEPREFIX"$'\n'* ]] || echo "$pid"
     done
 }
