@@ -44,6 +44,15 @@ function runOracle(survivor) {
   });
 }
 
+// What the oracle found wrong on the non-empty strings, or null: a string
+// answered wrong, or no end in sight.
+function foundWrong(result) {
+  if (result.hangs) return `runs for over ${SECONDS_EACH} s on some string`;
+  if (result.wrong === null) return null;
+  const { text, answer, right } = result.wrong;
+  return `answers ${JSON.stringify(text)} with ${answer}, not ${right}`;
+}
+
 // JUDGE on every item, WORKERS at a time; the results in the items' order.
 async function inPool(items, judge) {
   const results = new Array(items.length);
@@ -66,12 +75,9 @@ async function checkReferences() {
   const results = await inPool(files.map((file) => ({ module: path.resolve(file) })), runOracle);
   const wrong = [];
   files.forEach((file, index) => {
-    const result = results[index];
-    if (result.hangs) wrong.push(`${file}: runs for over ${SECONDS_EACH} s on some string`);
-    else if (result.wrong !== null) {
-      const { text, answer, right } = result.wrong;
-      wrong.push(`${file}: answers ${JSON.stringify(text)} with ${answer}, not ${right}`);
-    } else if (!result.emptyRight) wrong.push(`${file}: answers the empty string wrong`);
+    const fault = foundWrong(results[index]);
+    if (fault !== null) wrong.push(`${file}: ${fault}`);
+    else if (!results[index].emptyRight) wrong.push(`${file}: answers the empty string wrong`);
   });
   if (wrong.length > 0) {
     console.log(`right solutions that are wrong: ${wrong.length}`);
@@ -103,11 +109,9 @@ async function main() {
   survivors.forEach((survivor, index) => {
     const result = results[index];
     const name = describe(survivor.file, survivor.mutant);
-    if (result.hangs) {
-      missed.push(`${name}: runs for over ${SECONDS_EACH} s on some string of at most 8 characters`);
-    } else if (result.wrong !== null) {
-      const { text, answer, right } = result.wrong;
-      missed.push(`${name}: answers ${JSON.stringify(text)} with ${answer}, not ${right}`);
+    const fault = foundWrong(result);
+    if (fault !== null) {
+      missed.push(`${name}: ${fault}`);
     } else if (!result.emptyRight) {
       const answer = answerOf(require(survivor.module), fs.readFileSync(emptyCaseInput, 'utf8'));
       if (answer === 'O') missed.push(`${name}: wrong on the empty string, right on the empty case`);

@@ -14,19 +14,15 @@ trap 'echo "mutation: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2
 data=$(realpath "$1")
 empty_case=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-# StrykerJS 8 and its packages need Node.js 18 or later: Debian 12 has 18.
-node_major=$(node -p 'process.versions.node.split(".")[0]')
-((node_major >= 18)) || {
-    echo "mutation: Node.js $(node --version) is too old; the mutation tests need 18 or later" >&2
-    exit 1
-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$here"/package.json "$here"/package-lock.json "$here"/stryker.config.json "$here"/*.js \
     "$here"/solutions "$work/"
 cd "$work"
-# npm's cache goes with the copy, so that nothing stays behind.
+# npm's cache goes with the copy, so that nothing stays behind. StrykerJS 8
+# and its packages need Node.js 18 or later (Debian 12 has 18), as
+# package.json says: npm ci refuses an older one.
 export npm_config_cache=$work/npm-cache npm_config_update_notifier=false
 npm ci --engine-strict --no-audit --no-fund --loglevel=error
 BRACKET_CASES_DATA=$data npx --no-install stryker run --concurrency "$(nproc)" --logLevel warn
