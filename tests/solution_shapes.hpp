@@ -35,6 +35,15 @@ struct Shape {
     std::size_t longest = std::string::npos;
 };
 
+// The cell NAME whose model is MODEL run with the mistake's RULES.
+template <typename Rules>
+Cell cell_of(std::string name, Answer (*model)(const std::string&, const Rules&),
+             const Rules& rules)
+{
+    return {std::move(name),
+            [model, rules](const std::string& text) { return model(text, rules); }};
+}
+
 inline const std::string openers = "([{";
 inline const std::string closers = ")]}";
 inline const std::string brackets = "()[]{}";
@@ -127,8 +136,7 @@ inline std::vector<Cell> stack_cells(bool parity)
 {
     std::vector<Cell> cells;
     const auto add = [&cells](std::string name, const StackRules& rules) {
-        cells.push_back({std::move(name),
-                         [rules](const std::string& text) { return stack_answer(text, rules); }});
+        cells.push_back(cell_of(std::move(name), stack_answer, rules));
     };
     for (const char closer : closers) {
         const std::string name = bracket_name(closer);
@@ -182,10 +190,8 @@ inline std::vector<Cell> pair_branch_cells()
                 if (action == right_action(closer, top) || (top == '\0' && action == Action::pop)) {
                     continue;
                 }
-                const StackRules rules = stack_with(closer, top, action, false);
-                cells.push_back(
-                    {bracket_name(closer) + "On" + on + verb,
-                     [rules](const std::string& text) { return stack_answer(text, rules); }});
+                cells.push_back(cell_of(bracket_name(closer) + "On" + on + verb, stack_answer,
+                                        stack_with(closer, top, action, false)));
             }
         }
     }
@@ -239,9 +245,8 @@ inline Answer count_answer(const std::string& text, const CountRules& rules)
 inline std::vector<Cell> count_cells()
 {
     std::vector<Cell> cells;
-    const auto add = [&cells](std::string name, CountRules rules) {
-        cells.push_back({std::move(name),
-                         [rules](const std::string& text) { return count_answer(text, rules); }});
+    const auto add = [&cells](std::string name, const CountRules& rules) {
+        cells.push_back(cell_of(std::move(name), count_answer, rules));
     };
     for (std::size_t kind = 0; kind < 3; ++kind) {
         const char closer = closers[kind];
@@ -383,9 +388,8 @@ inline Answer length_answer(const std::string& text, const LengthRules& rules)
 inline std::vector<Cell> length_cells()
 {
     std::vector<Cell> cells;
-    const auto add = [&cells](std::string name, LengthRules rules) {
-        cells.push_back({std::move(name),
-                         [rules](const std::string& text) { return length_answer(text, rules); }});
+    const auto add = [&cells](std::string name, const LengthRules& rules) {
+        cells.push_back(cell_of(std::move(name), length_answer, rules));
     };
     add("EmptyStringRejected", {false, 1, 0, true, false});
     add("OneCharacterAccepted", {true, 0, 1, true, false});
