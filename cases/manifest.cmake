@@ -2,8 +2,6 @@
 # read_case_manifest() sets case_numbers, every case in the order of the
 # file, and for each number N case_N_source, case_N_folder,
 # case_N_statements and case_N_group, in the caller's scope.
-# cases_for_statement(EMPTY_STRING VARIABLE) sets VARIABLE to the numbers of
-# the cases that the package for that statement holds.
 function(read_case_manifest)
     set(manifest "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manifest.txt")
     file(STRINGS "${manifest}" lines REGEX "^[^#]")
@@ -26,15 +24,4 @@ function(read_case_manifest)
         endforeach()
     endforeach()
     set(case_numbers ${numbers} PARENT_SCOPE)
-endfunction()
-
-function(cases_for_statement empty_string variable)
-    read_case_manifest()
-    set(numbers "")
-    foreach(number IN LISTS case_numbers)
-        if(empty_string OR case_${number}_statements STREQUAL "both")
-            list(APPEND numbers ${number})
-        endif()
-    endforeach()
-    set(${variable} ${numbers} PARENT_SCOPE)
 endfunction()

@@ -102,10 +102,6 @@ else()
     configure_file(packaging/changelog.in packaging/changelog @ONLY)
     # The manual page lists the cases beyond the ten, each with its .desc,
     # and where each folder of them is installed, from the manifest.
-    include(cases/manifest.cmake)
-    read_case_manifest()
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                 "${PROJECT_SOURCE_DIR}/cases/manifest.txt")
     set(bold "\\fB")
     set(italic "\\fI")
     set(roman "\\fR")

@@ -7,9 +7,9 @@
 #         -P assemble-package.cmake
 # JUDGE is the judge folder, CASES the cases' sources with their manifest
 # and .desc files, SOLUTIONS the C solutions, HEADERS what their headers say
-# (solution-headers.txt in the build folder), and CONFIGURED the folder that holds the
-# package's problem.yaml, problem.en.tex and validate.cpp as the build wrote
-# them.
+# (solution-headers.txt in the build folder), and CONFIGURED the folder that
+# holds the package's problem.yaml, problem.en.tex and validate.cpp as the
+# build wrote them.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PACKAGE}")
 file(REMOVE "${PACKAGE}.zip")
@@ -25,9 +25,13 @@ file(COPY_FILE "${CONFIGURED}/validate.cpp" "${PACKAGE}/input_validators/validat
 # The data: every case of the manifest that this statement's package holds,
 # in its group, with its description where it has one.
 include("${CASES}/manifest.cmake")
-cases_for_statement(${EMPTY_STRING} numbers)
 read_case_manifest()
-foreach(number IN LISTS numbers)
+set(numbers "")
+foreach(number IN LISTS case_numbers)
+    if(NOT EMPTY_STRING AND NOT case_${number}_statements STREQUAL "both")
+        continue()
+    endif()
+    list(APPEND numbers ${number})
     set(group "${case_${number}_group}")
     foreach(extension IN ITEMS in ans)
         file(COPY_FILE "${JUDGE}/${number}.${extension}"
