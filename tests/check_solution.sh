@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what the comment at the top of a C solution says the cases do to it,
-# as the build read it into HEADERS, against what they do: it runs the solution, built as a judge builds it and
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, on every case of
-# a judge folder (N.in beside N.ans), as a judge runs it, and compares:
+# as the build read it into HEADERS, against what they do: it runs the
+# solution, built as a judge builds it and built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, on every case of a judge folder (N.in beside
+# N.ans), as a judge runs it, and compares:
 #   Caught by:     the cases that the judge's build answers wrong or fails on
 #                  ("none" where there are none);
 #   Prints nothing on: those of them that it answers with no output at all,

@@ -3,8 +3,8 @@
 # writes FILE with a line for each labelled line of each header,
 #   NAME<tab>LABEL<tab>NUMBERS
 # for example "stale_top	Caught by	12 21 22", where LABEL is Caught by,
-# Prints nothing on, Exercised by, Too slow on or Too deep for, and NUMBERS the cases it names,
-# or "none". The configure step runs it again when a solution changes.
+# Prints nothing on, Exercised by, Too slow on or Too deep for, and NUMBERS
+# the cases it names, or "none". The configure step runs it again when a solution changes.
 function(write_solution_headers output)
     file(GLOB sources "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.c")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
@@ -14,8 +14,9 @@ function(write_solution_headers output)
         file(READ "${source}" text)
         string(FIND "${text}" "*/" end)
         string(SUBSTRING "${text}" 0 ${end} header)
-        string(REGEX MATCHALL "(Caught by|Prints nothing on|Exercised by|Too slow on|Too deep for): [0-9a-z ]+" labelled
-               "${header}")
+        string(REGEX MATCHALL
+               "(Caught by|Prints nothing on|Exercised by|Too slow on|Too deep for): [0-9a-z ]+"
+               labelled "${header}")
         if(NOT labelled MATCHES "^Caught by: ")
             message(FATAL_ERROR "${source}: its header does not start with a Caught by line")
         endif()
