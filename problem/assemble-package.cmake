@@ -3,13 +3,15 @@
 # at its top, in name order, each rw-r--r-- and dated TIME (seconds since
 # 1970), so that one source makes the same bytes. Run by the build as
 #   cmake -DPACKAGE=... -DJUDGE=... -DCASES=... -DSOLUTIONS=... -DHEADERS=...
-#         -DCONFIGURED=... -DEMPTY_STRING=ON|OFF -DLONGEST=... -DTIME=...
-#         -P assemble-package.cmake
+#         -DCONFIGURED=... -DSUBMISSIONS=... -DPDF=... -DEMPTY_STRING=ON|OFF
+#         -DLONGEST=... -DTIME=... -P assemble-package.cmake
 # JUDGE is the judge folder, CASES the cases' sources with their manifest
 # and .desc files, SOLUTIONS the C solutions, HEADERS what their headers say
 # (solution-headers.txt in the build folder), and CONFIGURED the folder that
-# holds the package's problem.yaml, problem.en.tex and validate.cpp as the
-# build wrote them.
+# holds the package's problem.yaml, .timelimit, problem.en.tex and
+# validate.cpp as the build wrote them. SUBMISSIONS holds the submissions in
+# other languages, in their verdicts' folders, and PDF is the statement as
+# PDF, or empty where the build makes none.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PACKAGE}")
 file(REMOVE "${PACKAGE}.zip")
@@ -19,6 +21,10 @@ foreach(folder IN ITEMS problem_statement data/sample data/secret input_validato
     file(MAKE_DIRECTORY "${PACKAGE}/${folder}")
 endforeach()
 file(COPY_FILE "${CONFIGURED}/problem.yaml" "${PACKAGE}/problem.yaml")
+file(COPY_FILE "${CONFIGURED}/.timelimit" "${PACKAGE}/.timelimit")
+if(PDF)
+    file(COPY_FILE "${PDF}" "${PACKAGE}/problem_statement/problem.pdf")
+endif()
 file(COPY_FILE "${CONFIGURED}/problem.en.tex" "${PACKAGE}/problem_statement/problem.en.tex")
 file(COPY_FILE "${CONFIGURED}/validate.cpp" "${PACKAGE}/input_validators/validate.cpp")
 
@@ -93,6 +99,14 @@ foreach(source IN LISTS sources)
         string(PREPEND text "/* @EXPECTED_RESULTS@: WRONG-ANSWER, NO-OUTPUT */\n")
     endif()
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
+endforeach()
+# The submissions in C++, Java and Python, each right or wrong on every
+# variant's data, go in as they are.
+file(GLOB_RECURSE others RELATIVE "${SUBMISSIONS}" "${SUBMISSIONS}/*")
+foreach(other IN LISTS others)
+    get_filename_component(folder "${PACKAGE}/submissions/${other}" DIRECTORY)
+    file(MAKE_DIRECTORY "${folder}")
+    file(COPY_FILE "${SUBMISSIONS}/${other}" "${PACKAGE}/submissions/${other}")
 endforeach()
 
 # Every file rw-r--r-- and every folder rwxr-xr-x, whatever the umask.

@@ -2,23 +2,28 @@
 # Checks the problem package as a judge that takes the problem package format
 # (legacy) would take it:
 #   files:        every name is one the format allows, and nothing but the
-#                 package's parts is there: no hidden file, no leftover of a
-#                 build; the data are the cases that the manifest gives this
-#                 statement, in their groups, in the folder and in the zip;
-#                 the zip holds the folder's files, byte for byte; the
-#                 statement and problem.yaml say what the data need;
-#   submissions:  each submission, compiled as the judge compiles C, gets its
-#                 folder's verdict on the data in the judge's order: AC on
-#                 every case, or WA or TLE on the first it fails, under a time
-#                 limit of 5 times the slowest accepted run (at least a
-#                 second), and the same with twice that limit.
-# Usage: check_package.sh files|submissions PACKAGE SHORTEST LONGEST MANIFEST
+#                 package's parts is there: no hidden file but DOMjudge's
+#                 .timelimit, no leftover of a build; the statement PDF where
+#                 the build makes one; the data are the cases that the
+#                 manifest gives this statement, in their groups, in the
+#                 folder and in the zip; the zip holds the folder's files,
+#                 byte for byte; the statement and problem.yaml say what the
+#                 data need;
+#   submissions:  each submission, compiled and run as a judge compiles and
+#                 runs its language, gets its folder's verdict on the data in
+#                 the judge's order under the package's time limit, counted
+#                 in processor time as judges count it: AC on every case, or
+#                 WA or TLE on the first it fails. The limit is at least 5
+#                 times the slowest case of each accepted submission, and a
+#                 time_limit_exceeded one still runs out of 10 times it.
+# Usage: check_package.sh files|submissions PACKAGE SHORTEST LONGEST MANIFEST PDF
 #   SHORTEST is the statement's shortest length (0 where it allows the empty
-#   string), MANIFEST the cases' manifest.txt.
+#   string), MANIFEST the cases' manifest.txt, and PDF ON where the package
+#   holds the statement as PDF.
 set -euo pipefail
 trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
-(($# == 5)) || { echo "usage: $0 files|submissions PACKAGE SHORTEST LONGEST MANIFEST" >&2; exit 2; }
-check=$1 package=$(realpath "$2") shortest=$3 longest=$4 manifest=$(realpath "$5")
+(($# == 6)) || { echo "usage: $0 files|submissions PACKAGE SHORTEST LONGEST MANIFEST PDF" >&2; exit 2; }
+check=$1 package=$(realpath "$2") shortest=$3 longest=$4 manifest=$(realpath "$5") pdf=$6
 # A judge runs the cases in the byte order of their names; the paths keep
 # the letters of the locale they are in.
 export LC_COLLATE=C
@@ -67,14 +72,20 @@ check_files() {
     name=$(basename "$package")
     [[ $name =~ ^[a-z0-9]+$ ]] || fail "the package's name, $name, is not lowercase letters and digits"
     while IFS= read -r path; do
-        [[ $(basename "$path") =~ ^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,253}[a-zA-Z0-9]$ ]] ||
+        [[ $path == .timelimit || $(basename "$path") =~ ^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,253}[a-zA-Z0-9]$ ]] ||
             fail "$path: a name that the format does not allow"
         [[ -d $package/$path ]] ||
-            [[ $path =~ ^(problem\.yaml|problem_statement/problem\.en\.tex|input_validators/validate\.cpp)$ ]] ||
+            [[ $path =~ ^(\.timelimit|problem\.yaml|problem_statement/problem\.en\.tex|input_validators/validate\.cpp)$ ]] ||
+            [[ $path == problem_statement/problem.pdf && $pdf == ON ]] ||
             [[ $path =~ ^data/(sample|secret)/[0-9]+\.(in|ans|desc)$ ]] ||
-            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/[a-z_]+\.c$ ]] ||
+            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/([a-z_]+\.(c|cpp|py)|[A-Z][A-Za-z]+\.java)$ ]] ||
             fail "$path: no part of a problem package"
     done < <(cd "$package" && find . -mindepth 1 -printf '%P\n')
+    [[ $(<"$package/.timelimit") =~ ^[1-9][0-9]*$ ]] || fail ".timelimit holds no whole number of seconds"
+    if [[ $pdf == ON ]]; then
+        [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
+            fail "problem_statement/problem.pdf is missing or no PDF"
+    fi
 
     local listed
     listed=$(cd "$package" && find data -type f)
@@ -115,27 +126,31 @@ check_files() {
     for key in name source uuid; do
         grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
     done
+    # The time limit is .timelimit's, for DOMjudge; Kattis sets its own.
     if grep -q -E '^limits:' "$package/problem.yaml"; then
         fail "problem.yaml sets limits that the data do not need"
     fi
     echo "$(basename "$package"): $(cd "$package" && find . -type f | wc -l) files, each a part of the package"
 }
 
-# The verdict that PROGRAM gets with a time limit of SECONDS: AC, or the
-# verdict of the first case it fails, in the order a judge runs them. Prints
-# the verdict, then the longest time a case took, in microseconds.
+# The verdict that PROGRAM gets with a time limit of SECONDS of processor
+# time: AC, or the verdict of the first case it fails, in the order a judge
+# runs them; a run is stopped at 10 times the limit on the clock. Prints the
+# verdict, then the most processor time a case took, in microseconds.
 judge() {
-    local seconds=$1 program=$2 input longest=0
+    local seconds=$1 program=$2 input slowest=0
     for input in $(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2); do
-        run_case unlimited "$seconds" "$program" "$package/data/$input"
+        run_case unlimited $((seconds * 10)) "$program" "$package/data/$input"
+        slowest=$((run_case_cpu > slowest ? run_case_cpu : slowest))
+        if [[ $run_case_verdict == timeout ]] || ((run_case_cpu > seconds * 1000000)); then
+            echo "TLE on $input $slowest $run_case_verdict" && return
+        fi
         case $run_case_verdict in
-            timeout) echo "TLE on $input" && return ;;
-            crash) echo "RTE on $input" && return ;;
-            wrong) echo "WA on $input" && return ;;
+            crash) echo "RTE on $input $slowest" && return ;;
+            wrong) echo "WA on $input $slowest" && return ;;
         esac
-        longest=$((run_case_took > longest ? run_case_took : longest))
     done
-    echo "AC $longest"
+    echo "AC $slowest"
 }
 
 # Judges every submission of SOURCES with a limit of SECONDS, all at once,
@@ -145,9 +160,9 @@ judge_all() {
     shift
     for source in "$@"; do
         (
-            run_case_folder=$scratch/judged-$seconds-$index
+            run_case_folder=$scratch/judged-$index
             mkdir "$run_case_folder"
-            judge "$seconds" "$scratch/programs/$(basename "$source" .c)" >"$run_case_folder/verdict"
+            judge "$seconds" "$scratch/programs/$(basename "$source")" >"$run_case_folder/verdict"
         ) &
         pids+=($!)
         index=$((index + 1))
@@ -156,34 +171,43 @@ judge_all() {
         wait "$pid" || fail "judging a submission with $seconds s failed"
     done
     for ((index = 0; index < $#; index++)); do
-        cat "$scratch/judged-$seconds-$index/verdict"
+        cat "$scratch/judged-$index/verdict"
     done
 }
 
+# Makes SOURCE into the program $scratch/programs/NAME (NAME the source's
+# file name), compiled as Kattis compiles its language and run as it runs it.
+compile() {
+    local source=$1 program
+    program=$scratch/programs/$(basename "$source")
+    case $source in
+        *.c) gcc -g -O2 -std=gnu17 -static -o "$program" "$source" -lm ;;
+        *.cpp) g++ -g -O2 -std=gnu++17 -static -o "$program" "$source" ;;
+        *.java)
+            mkdir "$program.classes"
+            javac -encoding UTF-8 -d "$program.classes" "$source"
+            printf '#!/bin/sh\nexec java -Dfile.encoding=UTF-8 -XX:+UseSerialGC -Xss64m -Xmx2048m -cp "%s" %s\n' \
+                "$program.classes" "$(basename "$source" .java)" >"$program"
+            chmod +x "$program"
+            ;;
+        *.py)
+            printf '#!/bin/sh\nexec python3 "%s"\n' "$source" >"$program"
+            chmod +x "$program"
+            ;;
+        *) fail "$source: no language that the judges take" ;;
+    esac
+}
+
 check_submissions() {
-    local sources=() accepted=() verdicts=() at_limit=() with_margin=() verdict slowest=0 limit index name
-    local expected
+    local sources=() verdicts=() verdict limit index name expected shown
     mkdir "$scratch/programs"
-    sources=("$package"/submissions/*/*.c)
-    accepted=("$package"/submissions/accepted/*.c)
+    sources=("$package"/submissions/*/*)
     for source in "${sources[@]}"; do
-        gcc -g -O2 -std=gnu17 -static -o "$scratch/programs/$(basename "$source" .c)" "$source" -lm
+        compile "$source"
     done
-    # The accepted submissions set the time limit, as a judge sets it; one
-    # that takes more than 10 s on a case is no accepted submission.
-    mapfile -t verdicts < <(judge_all 10 "${accepted[@]}")
-    for index in "${!accepted[@]}"; do
-        verdict=${verdicts[index]}
-        [[ $verdict == AC* ]] || fail "accepted/$(basename "${accepted[index]}") gets $verdict"
-        slowest=$((slowest > ${verdict#AC } ? slowest : ${verdict#AC }))
-    done
-    limit=$(((slowest * 5 + 999999) / 1000000))
-    limit=$((limit > 1 ? limit : 1))
-    local shown
-    as_seconds "$slowest" shown
-    echo "slowest accepted case: $shown s; time limit: $limit s"
-    mapfile -t at_limit < <(judge_all "$limit" "${sources[@]}")
-    mapfile -t with_margin < <(judge_all $((limit * 2)) "${sources[@]}")
+    limit=$(<"$package/.timelimit")
+    echo "time limit: $limit s"
+    mapfile -t verdicts < <(judge_all "$limit" "${sources[@]}")
     for index in "${!sources[@]}"; do
         name=$(basename "$(dirname "${sources[index]}")")/$(basename "${sources[index]}")
         case $name in
@@ -191,11 +215,21 @@ check_submissions() {
             wrong_answer/*) expected=WA ;;
             time_limit_exceeded/*) expected=TLE ;;
         esac
-        verdict=${at_limit[index]}
-        [[ ${verdict%% *} == "$expected" ]] || fail "$name gets $verdict"
-        [[ ${with_margin[index]%% *} == "${verdict%% *}" ]] ||
-            fail "$name gets $verdict, but ${with_margin[index]} with twice the time"
-        echo "$name: ${verdict%% [0-9]*}"
+        verdict=${verdicts[index]}
+        [[ ${verdict%% *} == "$expected" ]] || fail "$name gets ${verdict% [0-9]*}"
+        if [[ $expected == AC ]]; then
+            as_seconds "${verdict#AC }" shown
+            # The judges' rule for a limit: 5 times the slowest accepted run.
+            ((${verdict#AC } * 5 <= limit * 1000000)) ||
+                fail "$name takes $shown s on a case, more than a fifth of the time limit, $limit s"
+            echo "$name: AC, slowest case $shown s"
+        elif [[ $expected == TLE ]]; then
+            [[ $verdict == *" timeout" ]] ||
+                fail "$name gets $verdict: it ends within 10 times the time limit"
+            echo "$name: TLE, still running at 10 times the limit"
+        else
+            echo "$name: ${verdict% [0-9]*}"
+        fi
     done
 }
 

@@ -3,22 +3,26 @@
 # source this file: run_case STACK SECONDS PROGRAM INPUT runs PROGRAM with
 # INPUT on standard input, a stack of STACK (ulimit -s), and at most SECONDS
 # of time, and sets run_case_verdict to how it went: timeout, crash, wrong
-# or right, where the right answer is INPUT's N.ans, and run_case_took to
-# the microseconds it took. Its standard output and standard error are left
+# or right, where the right answer is INPUT's N.ans, run_case_took to the
+# microseconds it took, and run_case_cpu to the microseconds of processor
+# time (user and system) it used, as judges count it. Its standard output and standard error are left
 # in $run_case_folder/output and $run_case_folder/errors. Thousands of runs
 # go through it, under load too, so it starts no process beyond the run's
 # own: the results come back in variables, not through $(...).
 run_case_folder=$(mktemp -d)
 trap 'rm -rf "$run_case_folder"' EXIT
 # shellcheck disable=SC2034 # for the scripts that source this file
-run_case_verdict="" run_case_took=0
+run_case_verdict="" run_case_took=0 run_case_cpu=0
 
 run_case() {
-    local stack=$1 seconds=$2 program=$3 input=$4 status=0 start=${EPOCHREALTIME/./}
+    local stack=$1 seconds=$2 program=$3 input=$4 status=0 start=${EPOCHREALTIME/./} cpu_before
+    children_cpu cpu_before
     (ulimit -s "$stack" && exec timeout -k 1 "$seconds" "$program") <"$input" \
         >"$run_case_folder/output" 2>"$run_case_folder/errors" || status=$?
     # shellcheck disable=SC2034 # for the scripts that source this file
     run_case_took=$((${EPOCHREALTIME/./} - start))
+    children_cpu run_case_cpu
+    run_case_cpu=$((run_case_cpu - cpu_before))
     if ((status == 124 || status == 137)); then
         run_case_verdict=timeout
     elif ((status != 0)); then
@@ -30,6 +34,24 @@ run_case() {
         # shellcheck disable=SC2034 # for the scripts that source this file
         if [[ $output == "$expected" ]]; then run_case_verdict=right; else run_case_verdict=wrong; fi
     fi
+}
+
+# Sets VARIABLE to the microseconds of processor time that this shell's
+# finished children have used, user and system: the second line of the
+# builtin times, written to a file, since $(times) would ask a new shell,
+# which has no children.
+children_cpu() {
+    local line
+    times >"$run_case_folder/times"
+    { read -r line && read -r line; } <"$run_case_folder/times"
+    [[ $line =~ ^([0-9]+)m([0-9]+)\.([0-9]+)s\ ([0-9]+)m([0-9]+)\.([0-9]+)s$ ]] || {
+        echo "run_case: times printed '$line'" >&2
+        return 1
+    }
+    local user_fraction=${BASH_REMATCH[3]}000000 system_fraction=${BASH_REMATCH[6]}000000
+    printf -v "$1" '%d' $(((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}) * 1000000 +
+        10#${user_fraction:0:6} + (10#${BASH_REMATCH[4]} * 60 + 10#${BASH_REMATCH[5]}) * 1000000 +
+        10#${system_fraction:0:6}))
 }
 
 # Sets VARIABLE to the text of FILE without the line feeds that end it.
