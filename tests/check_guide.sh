@@ -157,6 +157,16 @@ listing=$(unzip -Z1 build/problem-empty/bracketsempty.zip)
 grep -qx 'data/secret/32.in' <<<"$listing" || fail "the package with the empty string has no case 32"
 grep -qx 'submissions/wrong_answer/rejects_short.c' <<<"$listing" ||
     fail "rejects_short.c is not a wrong answer where the empty string is allowed"
+run_block longest-package >/dev/null
+listing=$(unzip -Z1 build/problem-100000/brackets.zip)
+[[ $(unzip -p build/problem-100000/brackets.zip data/secret/33.in | wc -c) == 100001 ]] ||
+    fail "case 33 of the package at 100000 characters is not 100000 characters long"
+statement=$(unzip -p build/problem-100000/brackets.zip problem_statement/problem.en.tex)
+# shellcheck disable=SC2016 # the statement's TeX, dollars and all
+grep -q -F 'and $100\,000$' <<<"$statement" ||
+    fail "the statement of the package at 100000 characters does not say so"
+! grep -q '^submissions/time_limit_exceeded/' <<<"$listing" ||
+    fail "the package at 100000 characters has a time_limit_exceeded submission"
 (
     cd "$scratch"
     run_block own-cases
@@ -190,7 +200,7 @@ mkdir "$linux"
 (
     cd "$linux"
     run_block write-cases
-    cd mybrackets
+    cd mycases
     [[ $(ls -A) == judge ]] || fail "the run left files in the problem's folder: $(ls -A)"
     (($(count_entries judge) == 20)) || fail "judge holds $(count_entries judge) files, not the ten"
     cmp judge/6.in <(printf '[[{}]](){}\n') && cmp judge/6.ans <(printf 'O\n')
@@ -295,7 +305,7 @@ mkdir "$windows"
     cd "$windows"
     block windows-write-cases
     expect_output "writing the cases" "" "$(run_cmd_text)"
-    cd mybrackets
+    cd mycases
     [[ $(ls -A) == judge ]] || fail "the run left files in the problem's folder: $(ls -A)"
     block windows-add-cases
     expect_output "adding the cases" "" "$(run_cmd_text)"
