@@ -78,12 +78,12 @@ foreach(source IN LISTS sources)
     elseif(Caught_by)
         set(verdict wrong_answer)
     elseif(Too_slow_on)
-        # A slow solution's time grows with the square of the length: 2 min
-        # 20 s at 1000000 characters, far past any limit the accepted
-        # submissions set. Below 500000 characters (35 s) it comes near that
-        # limit, where its verdict would depend on the machine, so it stays
-        # out of the package.
-        if(LONGEST LESS 500000)
+        # A slow solution's time grows with the square of the length: 80 s
+        # at 1000000 characters and 60 s at 900000, 30 times the time limit
+        # or more. Below 900000 characters (20 s at 500000) it comes within
+        # ten times the limit, where a faster machine could take it under,
+        # so it stays out of the package.
+        if(LONGEST LESS 900000)
             continue()
         endif()
         set(verdict time_limit_exceeded)
