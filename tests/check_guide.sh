@@ -68,12 +68,15 @@ run_block() {
     run_text
 }
 
-# Runs $text, cmd commands, under one Wine cmd in the current folder, as
-# typed at its prompt, and prints what they printed: without cmd's banner
+# Runs $text, cmd commands, and then each argument, a command more, under
+# one Wine cmd in the current folder, as typed at its prompt, and prints what
+# they printed: without cmd's banner
 # and prompts, and with its line ends made \n. (Wine's cmd reads only one
 # line from a pipe, but every line from a file.)
 run_cmd_text() {
-    printf '%s\r\nexit\r\n' "${text//$'\n'/$'\r\n'}" >"$scratch/typed.txt"
+    local typed=$text extra
+    for extra in "$@"; do typed+=$'\n'$extra; done
+    printf '%s\r\nexit\r\n' "${typed//$'\n'/$'\r\n'}" >"$scratch/typed.txt"
     wine cmd <"$scratch/typed.txt" 2>/dev/null | tr -d '\r' | tail -n +2 |
         sed -E 's/^([A-Z]:\\[^>]*>)+//; /^$/d'
 }
@@ -323,7 +326,18 @@ mkdir "$windows"
             recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
             *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
         esac
-        expect_output "check-cases.exe, $name" "$expected" "$(run_cmd_text | sort)"
+        # Straight after it, in the same session, Wine's wmic lists every
+        # process (into a file, in UTF-16; its filters find nothing under
+        # Wine). A run left behind would hold the session's output open until
+        # it ended on its own, so that the check after the session sees it
+        # gone.
+        expect_output "check-cases.exe, $name" "$expected" \
+            "$(run_cmd_text 'wmic process get name,processid > ..\processes.txt 2>nul' | sort)"
+        processes=$(iconv -f UTF-16 -t UTF-8 ../processes.txt | tr -d '\r')
+        rm ../processes.txt
+        grep -q '^cmd\.exe ' <<<"$processes" || fail "wmic listed no processes: $processes"
+        ! grep -q '^solution\.exe ' <<<"$processes" ||
+            fail "check-cases.exe returned with $name still running:"$'\n'"$processes"
         # A run past the limit is ended, not left running; one that has ended
         # may take a moment to go.
         for _ in 1 2 3 4 5 6 7 8 9 10; do
