@@ -70,8 +70,8 @@ run_block() {
 
 # Runs $text, cmd commands, and then each argument, a command more, under
 # one Wine cmd in the current folder, as typed at its prompt, and prints what
-# they printed: without cmd's banner
-# and prompts, and with its line ends made \n. (Wine's cmd reads only one
+# they printed: without cmd's banner and prompts, and with its line ends
+# made \n. (Wine's cmd reads only one
 # line from a pipe, but every line from a file.)
 run_cmd_text() {
     local typed=$text extra

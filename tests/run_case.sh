@@ -5,8 +5,9 @@
 # of time, and sets run_case_verdict to how it went: timeout, crash, wrong
 # or right, where the right answer is INPUT's N.ans, run_case_took to the
 # microseconds it took, and run_case_cpu to the microseconds of processor
-# time (user and system) it used, as judges count it. Its standard output and standard error are left
-# in $run_case_folder/output and $run_case_folder/errors. Thousands of runs
+# time (user and system) it used, as judges count it. Its standard output
+# and standard error are left in $run_case_folder/output and
+# $run_case_folder/errors. Thousands of runs
 # go through it, under load too, so it starts no process beyond the run's
 # own: the results come back in variables, not through $(...).
 run_case_folder=$(mktemp -d)
@@ -41,17 +42,20 @@ run_case() {
 # builtin times, written to a file, since $(times) would ask a new shell,
 # which has no children.
 children_cpu() {
-    local line
+    local line field fraction total=0
     times >"$run_case_folder/times"
     { read -r line && read -r line; } <"$run_case_folder/times"
-    [[ $line =~ ^([0-9]+)m([0-9]+)\.([0-9]+)s\ ([0-9]+)m([0-9]+)\.([0-9]+)s$ ]] || {
+    [[ $line =~ ^[0-9]+m[0-9]+\.[0-9]+s\ [0-9]+m[0-9]+\.[0-9]+s$ ]] || {
         echo "run_case: times printed '$line'" >&2
         return 1
     }
-    local user_fraction=${BASH_REMATCH[3]}000000 system_fraction=${BASH_REMATCH[6]}000000
-    printf -v "$1" '%d' $(((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}) * 1000000 +
-        10#${user_fraction:0:6} + (10#${BASH_REMATCH[4]} * 60 + 10#${BASH_REMATCH[5]}) * 1000000 +
-        10#${system_fraction:0:6}))
+    # Each of the two, user and system, as MmS.FFFs.
+    for field in $line; do
+        [[ $field =~ ^([0-9]+)m([0-9]+)\.([0-9]+)s$ ]]
+        fraction=${BASH_REMATCH[3]}000000
+        total=$((total + (10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}) * 1000000 + 10#${fraction:0:6}))
+    done
+    printf -v "$1" '%d' "$total"
 }
 
 # Sets VARIABLE to the text of FILE without the line feeds that end it.

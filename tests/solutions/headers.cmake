@@ -4,7 +4,8 @@
 #   NAME<tab>LABEL<tab>NUMBERS
 # for example "stale_top	Caught by	12 21 22", where LABEL is Caught by,
 # Prints nothing on, Exercised by, Too slow on or Too deep for, and NUMBERS
-# the cases it names, or "none". The configure step runs it again when a solution changes.
+# the cases it names, or "none". The configure step runs it again when a
+# solution changes.
 function(write_solution_headers output)
     file(GLOB sources "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.c")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
