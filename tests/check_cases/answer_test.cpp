@@ -1,0 +1,134 @@
+// The comparison of a solution's output with the answer, as it comes in
+// pieces, and the command line of check-cases.
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "answer.hpp"
+#include "options.hpp"
+
+namespace {
+
+using check_cases::AnswerComparison;
+
+struct Comparison {
+    const char* name;
+    std::vector<std::string> answer;
+    std::vector<std::string> pieces;  // the output as it comes
+    bool matches;
+};
+
+void PrintTo(const Comparison& comparison, std::ostream* out)
+{
+    *out << comparison.name;
+}
+
+class AnswerComparisonTest : public testing::TestWithParam<Comparison> {};
+
+TEST_P(AnswerComparisonTest, TellsWhetherTheOutputIsTheAnswer)
+{
+    AnswerComparison comparison(GetParam().answer);
+    for (const std::string& piece : GetParam().pieces) {
+        comparison.take(piece);
+    }
+    EXPECT_EQ(comparison.matches(), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, AnswerComparisonTest,
+    testing::Values(
+        Comparison{"TheAnswer", {"O"}, {"O\n"}, true},
+        Comparison{"WithoutItsLineFeed", {"O"}, {"O"}, true},
+        Comparison{"AmidEveryKindOfSpace", {"O"}, {" \t\f\vO\r\n\n"}, true},
+        Comparison{"InLowerCase", {"O"}, {"o\n"}, false}, Comparison{"Nothing", {"O"}, {}, false},
+        Comparison{"OnlySpace", {"O"}, {" \n"}, false},
+        Comparison{"AWordTooLong", {"O"}, {"OO\n"}, false},
+        Comparison{"AWordTooMany", {"O"}, {"O O\n"}, false},
+        Comparison{"ANulAfterIt", {"O"}, {std::string("O\0\n", 3)}, false},
+        Comparison{"InPiecesThatSplitAWord", {"YES", "NO"}, {"Y", "", "ES\nN", "O"}, true},
+        Comparison{"InPiecesThatSplitTheWrongWord", {"YES", "NO"}, {"Y", "ES\nN", "OT"}, false},
+        Comparison{"TwoWordsForOne", {"YES", "NO"}, {"YESNO"}, false},
+        Comparison{"NothingForNothing", {}, {" \n"}, true},
+        Comparison{"AWordForNothing", {}, {"O"}, false}),
+    [](const testing::TestParamInfo<Comparison>& instance) {
+        return std::string(instance.param.name);
+    });
+
+TEST(AnswerWords, AreSplitAtTheJudgesWhiteSpace)
+{
+    EXPECT_EQ(check_cases::words_of(" O\r\n\tX\f\vY \n"),
+              (std::vector<std::string>{"O", "X", "Y"}));
+    EXPECT_EQ(check_cases::words_of(std::string("O\0", 2)),
+              (std::vector<std::string>{std::string("O\0", 2)}));
+}
+
+struct CommandLine {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<check_cases::Limits> limits;  // none where it is refused
+};
+
+void PrintTo(const CommandLine& line, std::ostream* out)
+{
+    *out << line.name;
+}
+
+class CommandLineTest : public testing::TestWithParam<CommandLine> {};
+
+TEST_P(CommandLineTest, GivesTheLimitsOrIsRefused)
+{
+    const std::optional<check_cases::Options> options =
+        check_cases::parse_options(GetParam().arguments);
+    ASSERT_EQ(options.has_value(), GetParam().limits.has_value());
+    if (options) {
+        EXPECT_EQ(options->solution, "./solution");
+        EXPECT_EQ(options->limits.time, GetParam().limits->time);
+        EXPECT_EQ(options->limits.memory_bytes, GetParam().limits->memory_bytes);
+        EXPECT_EQ(options->limits.output_bytes, GetParam().limits->output_bytes);
+    }
+}
+
+constexpr std::uint64_t mib = 1024 * 1024;
+const check_cases::Limits defaults = check_cases::default_limits();
+
+check_cases::Limits with_time(long long milliseconds)
+{
+    return {std::chrono::milliseconds(milliseconds), defaults.memory_bytes, defaults.output_bytes};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    testing::Values(
+        CommandLine{"TheSolutionAlone", {"./solution"}, defaults},
+        CommandLine{"WholeSeconds", {"./solution", "2"}, with_time(2000)},
+        CommandLine{"AFraction", {"./solution", "1.5"}, with_time(1500)},
+        CommandLine{"AFractionFinerThanAMillisecond", {"./solution", "0.0005"}, with_time(1)},
+        CommandLine{"AnHour", {"./solution", "3600"}, with_time(3600 * 1000)},
+        CommandLine{"MemoryAndOutput",
+                    {"--memory=64", "--output", "2", "./solution"},
+                    check_cases::Limits{defaults.time, 64 * mib, 2 * mib}},
+        CommandLine{"LessThanAMillisecond", {"./solution", "0.0004"}, std::nullopt},
+        CommandLine{"OverAnHour", {"./solution", "3601"}, std::nullopt},
+        CommandLine{"APointWithoutAFraction", {"./solution", "1."}, std::nullopt},
+        CommandLine{"AFractionWithoutSeconds", {"./solution", ".5"}, std::nullopt},
+        CommandLine{"ALetter", {"./solution", "1e3"}, std::nullopt},
+        CommandLine{"AnOptionAfterTheSolution", {"./solution", "--memory=64"}, std::nullopt},
+        CommandLine{"AnOptionWithoutItsValue", {"--memory"}, std::nullopt},
+        CommandLine{"NoMemory", {"--memory=0", "./solution"}, std::nullopt},
+        CommandLine{"NoSolution", {}, std::nullopt}),
+    [](const testing::TestParamInfo<CommandLine>& instance) {
+        return std::string(instance.param.name);
+    });
+
+TEST(CommandLine, DefaultsToThePackagesTimeLimitAndTheJudgesMemoryAndOutput)
+{
+    EXPECT_EQ(defaults.time, std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS));
+    EXPECT_EQ(defaults.memory_bytes, 2048 * mib);
+    EXPECT_EQ(defaults.output_bytes, 8 * mib);
+}
+
+}  // namespace
