@@ -1,34 +1,25 @@
-# Makes the judge folder: every case of the manifest as N.in and N.ans, as a
-# judge takes them, each line ended by a line feed. The ten come from running
-# PROGRAM in a fresh folder, the hand-written ones from their folders in
-# CASES, and the largest ones from largest-cases.cmake at LENGTH characters.
-# Run by the build as
-# cmake -DPROGRAM=... -DCASES=... -DLENGTH=... -DFOLDER=... -P assemble-judge.cmake
+# Makes the judge folder: every case of the case list as N.in and N.ans, as
+# a judge takes them, each line ended by a line feed. The ten come from
+# running PROGRAM in a fresh folder, the others from CASES, the folder that
+# write-case-folders.cmake wrote. Run by the build as
+#   cmake -DPROGRAM=... -DLIST=case-list.txt -DCASES=... -DFOLDER=... -P assemble-judge.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CASES}/manifest.cmake")
-read_case_manifest()
+include("${CMAKE_CURRENT_LIST_DIR}/manifest.cmake")
+read_case_list("${LIST}")
 file(REMOVE_RECURSE "${FOLDER}")
 file(MAKE_DIRECTORY "${FOLDER}")
 set(run "${FOLDER}-run")
 file(REMOVE_RECURSE "${run}")
 file(MAKE_DIRECTORY "${run}")
 execute_process(COMMAND "${PROGRAM}" WORKING_DIRECTORY "${run}" COMMAND_ERROR_IS_FATAL ANY)
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -DLENGTH=${LENGTH} "-DFOLDER=${run}"
-            -P "${CASES}/largest-cases.cmake"
-    COMMAND_ERROR_IS_FATAL ANY
-)
 foreach(number IN LISTS case_numbers)
-    set(folder "${CASES}/${case_${number}_folder}")
-    if(case_${number}_source STREQUAL "run")
+    case_folder(${number} folder)
+    if(folder STREQUAL "")
         set(input "${run}/.${number}.in")
         set(answer "${run}/.${number}.out")
-    elseif(case_${number}_source STREQUAL "script")
-        set(input "${run}/${number}.in")
-        set(answer "${folder}/${number}.ans")
     else()
-        set(input "${folder}/${number}.in")
-        set(answer "${folder}/${number}.ans")
+        set(input "${CASES}/${folder}/${number}.in")
+        set(answer "${CASES}/${folder}/${number}.ans")
     endif()
     foreach(file IN ITEMS "${input};in" "${answer};ans")
         list(GET file 0 source)

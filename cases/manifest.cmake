@@ -1,27 +1,139 @@
-# Reads manifest.txt, beside this file, for the build and its scripts:
-# read_case_manifest() sets case_numbers, every case in the order of the
-# file, and for each number N case_N_source, case_N_folder,
-# case_N_statements and case_N_group, in the caller's scope.
+# Reads the cases' manifest (manifest.txt, beside this file) once, when the
+# build is configured, and writes what it says into the case list, a file in
+# the build folder that every other reader takes: CMake's scripts, the C++
+# tests and the shell scripts. A line of the case list is one case,
+#   NUMBER|GROUP|STATEMENTS|SOURCE|INPUT|ANSWER|DESCRIPTION
+# where SOURCE is run (one of the ten: INPUT and ANSWER are empty), text
+# (INPUT is the string, perhaps empty) or largest (INPUT is nest or openers,
+# which largest-cases.cmake writes at the statement's longest length), and
+# DESCRIPTION is empty for the ten. No field holds a "|".
+#
+# The lines are taken apart one by one as strings, never as CMake lists: a
+# description holds semicolons, and an input brackets, which a list would
+# split or join.
+
+# read_case_manifest(): sets case_numbers, every case in the manifest's
+# order, and for each number N case_N_group, case_N_statements,
+# case_N_source, case_N_input, case_N_answer and case_N_description, in the
+# caller's scope. Stops the configuring at the first line that is no case.
 function(read_case_manifest)
     set(manifest "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manifest.txt")
-    file(STRINGS "${manifest}" lines REGEX "^[^#]")
+    file(READ "${manifest}" text)
     set(numbers "")
-    foreach(line IN LISTS lines)
-        string(REGEX REPLACE " +" ";" fields "${line}")
-        list(LENGTH fields count)
-        if(NOT count EQUAL 5)
-            message(FATAL_ERROR "${manifest}: not a case's five fields: ${line}")
+    set(expected 1)
+    while(NOT text STREQUAL "")
+        string(FIND "${text}" "\n" end)
+        if(end EQUAL -1)
+            message(FATAL_ERROR "${manifest}: its last line has no line feed")
         endif()
-        list(GET fields 0 number)
-        if(number IN_LIST numbers)
-            message(FATAL_ERROR "${manifest}: case ${number} twice")
+        string(SUBSTRING "${text}" 0 ${end} line)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+        if(line MATCHES "^#" OR line STREQUAL "")
+            continue()
+        endif()
+        if(NOT line MATCHES "^([0-9]+) +(sample|secret) +(both|empty-string) +([^ ]+) +(run|O|X)( +(.*))?$")
+            message(FATAL_ERROR "${manifest}: not a case's line: ${line}")
+        endif()
+        set(number ${CMAKE_MATCH_1})
+        set(group ${CMAKE_MATCH_2})
+        set(statements ${CMAKE_MATCH_3})
+        set(input "${CMAKE_MATCH_4}")
+        set(answer ${CMAKE_MATCH_5})
+        set(description "${CMAKE_MATCH_7}")
+        # A gap would leave a case out of a judge that counts them.
+        if(NOT number EQUAL expected)
+            message(FATAL_ERROR "${manifest}: case ${number} where case ${expected} should be")
+        endif()
+        math(EXPR expected "${expected} + 1")
+        if(number LESS_EQUAL 10)
+            set(source run)
+            if(NOT input STREQUAL "run" OR NOT answer STREQUAL "run" OR NOT description STREQUAL "")
+                message(FATAL_ERROR "${manifest}: case ${number} is one of the ten a run writes: "
+                                    "its input and answer are run, and it has no description")
+            endif()
+            set(input "")
+            set(answer "")
+        else()
+            if(input STREQUAL "nest" OR input STREQUAL "openers")
+                set(source largest)
+            elseif(input STREQUAL "\"\"")
+                set(source text)
+                set(input "")
+            elseif(input MATCHES "^[][(){}]+$")
+                set(source text)
+            else()
+                message(FATAL_ERROR "${manifest}: case ${number}: '${input}' is no input")
+            endif()
+            if(answer STREQUAL "run" OR description STREQUAL "" OR description MATCHES "[|]")
+                message(FATAL_ERROR "${manifest}: case ${number} needs an answer, O or X, and a "
+                                    "description without a |")
+            endif()
         endif()
         list(APPEND numbers ${number})
-        foreach(field IN ITEMS source folder statements group)
-            list(POP_FRONT fields)
-            list(GET fields 0 value)
-            set(case_${number}_${field} "${value}" PARENT_SCOPE)
+        foreach(field IN ITEMS group statements source input answer description)
+            set(case_${number}_${field} "${${field}}" PARENT_SCOPE)
         endforeach()
-    endforeach()
+    endwhile()
     set(case_numbers ${numbers} PARENT_SCOPE)
+endfunction()
+
+# write_case_list(FILE): writes the case list that read_case_manifest() read.
+function(write_case_list output)
+    set(lines "")
+    foreach(number IN LISTS case_numbers)
+        string(APPEND lines "${number}")
+        foreach(field IN ITEMS group statements source input answer description)
+            string(APPEND lines "|${case_${number}_${field}}")
+        endforeach()
+        string(APPEND lines "\n")
+    endforeach()
+    # Written only where it changed, so that nothing made from it is made again.
+    set(old "")
+    if(EXISTS "${output}")
+        file(READ "${output}" old)
+    endif()
+    if(NOT old STREQUAL lines)
+        file(WRITE "${output}" "${lines}")
+    endif()
+endfunction()
+
+# read_case_list(FILE): sets what read_case_manifest() sets, from the case
+# list FILE, for the build's scripts.
+function(read_case_list list_file)
+    file(READ "${list_file}" text)
+    set(numbers "")
+    while(NOT text STREQUAL "")
+        string(FIND "${text}" "\n" end)
+        string(SUBSTRING "${text}" 0 ${end} line)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+        if(NOT line MATCHES "^([0-9]+)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)$")
+            message(FATAL_ERROR "${list_file}: not a case's line: ${line}")
+        endif()
+        set(number ${CMAKE_MATCH_1})
+        list(APPEND numbers ${number})
+        set(index 2)
+        foreach(field IN ITEMS group statements source input answer description)
+            set(case_${number}_${field} "${CMAKE_MATCH_${index}}" PARENT_SCOPE)
+            math(EXPR index "${index} + 1")
+        endforeach()
+    endwhile()
+    set(case_numbers ${numbers} PARENT_SCOPE)
+endfunction()
+
+# The folder of the installed cases that holds case NUMBER, in VARIABLE:
+# extra-cases for the strings of both statements, empty-case for those of
+# the statement with the empty string alone, largest-cases for the two that
+# are made at its length; none for the ten.
+function(case_folder number variable)
+    if(case_${number}_source STREQUAL "largest")
+        set(${variable} largest-cases PARENT_SCOPE)
+    elseif(case_${number}_source STREQUAL "run")
+        set(${variable} "" PARENT_SCOPE)
+    elseif(case_${number}_statements STREQUAL "empty-string")
+        set(${variable} empty-case PARENT_SCOPE)
+    else()
+        set(${variable} extra-cases PARENT_SCOPE)
+    endif()
 endfunction()

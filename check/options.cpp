@@ -76,7 +76,8 @@ std::optional<std::chrono::milliseconds> seconds(const std::string& text)
 
 Limits default_limits()
 {
-    return {std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS), 2048 * mebibyte, 8 * mebibyte};
+    return {std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS),
+            std::uint64_t{BRACKET_CASES_MEMORY_LIMIT} * mebibyte, 8 * mebibyte};
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments)

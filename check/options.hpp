@@ -23,8 +23,8 @@ struct Options {
     Limits limits;
 };
 
-// The limits where the command line sets none: the time limit is the problem
-// package's, memory and output those that DOMjudge sets by default.
+// The limits where the command line sets none: time and memory the problem
+// package's, output what DOMjudge sets by default.
 Limits default_limits();
 
 // The options that ARGUMENTS (the command line without the program's name)

@@ -1,51 +1,78 @@
-# Writes the problem package afresh: the folder PACKAGE, in the problem
-# package format's legacy version, and PACKAGE.zip, with the package's files
-# at its top, in name order, each rw-r--r-- and dated TIME (seconds since
-# 1970), so that one source makes the same bytes. Run by the build as
-#   cmake -DPACKAGE=... -DJUDGE=... -DCASES=... -DSOLUTIONS=... -DHEADERS=...
-#         -DCONFIGURED=... -DSUBMISSIONS=... -DPDF=... -DEMPTY_STRING=ON|OFF
-#         -DLONGEST=... -DTIME=... -P assemble-package.cmake
-# JUDGE is the judge folder, CASES the cases' sources with their manifest
-# and .desc files, SOLUTIONS the C solutions, HEADERS what their headers say
-# (solution-headers.txt in the build folder), and CONFIGURED the folder that
-# holds the package's problem.yaml, .timelimit, problem.en.tex and
-# validate.cpp as the build wrote them. SUBMISSIONS holds the submissions in
-# other languages, in their verdicts' folders, and PDF is the statement as
-# PDF, or empty where the build makes none.
+# Writes a problem package afresh, in the problem package format's version
+# FORMAT, legacy or 2025-09: the folder PACKAGE and PACKAGE.zip, with the
+# package's files at its top, in name order, each rw-r--r-- and dated TIME
+# (seconds since 1970), so that one source makes the same bytes. Run by the
+# build as
+#   cmake -DFORMAT=legacy|2025-09 -DPACKAGE=... -DLIST=... -DJUDGE=...
+#         -DSOLUTIONS=... -DHEADERS=... -DCONFIGURED=... -DSUBMISSIONS=...
+#         -DPDF=... -DEMPTY_STRING=ON|OFF -DLONGEST=... -DSLOW_FROM=...
+#         -DTIME=... -P assemble-package.cmake
+# LIST is the case list, JUDGE the judge folder, SOLUTIONS the C solutions,
+# HEADERS what their headers say (solution-headers.txt in the build
+# folder), and CONFIGURED the folder that holds the files the build wrote
+# for the package: FORMAT.yaml (its problem.yaml), problem.en.tex,
+# validate.cpp and, for legacy, .timelimit. SUBMISSIONS holds the
+# submissions in other languages, in their verdicts' folders, and PDF is the
+# statement as PDF for legacy, or empty.
+#
+# The two versions differ in where the statement stands, how each case's
+# description is given (N.desc; N.yaml), and where the answers' check is
+# made case-sensitive (problem.yaml's validator_flags; each data group's
+# test_group.yaml).
 cmake_minimum_required(VERSION 3.25)
+if(FORMAT STREQUAL "legacy")
+    set(statement_folder problem_statement)
+elseif(FORMAT STREQUAL "2025-09")
+    set(statement_folder statement)
+else()
+    message(FATAL_ERROR "FORMAT is legacy or 2025-09, not '${FORMAT}'")
+endif()
 file(REMOVE_RECURSE "${PACKAGE}")
 file(REMOVE "${PACKAGE}.zip")
 # The folders of the submissions come with their files: a verdict that no
 # submission gets has no folder, as the zip, which holds files only, has none.
-foreach(folder IN ITEMS problem_statement data/sample data/secret input_validators)
+foreach(folder IN ITEMS ${statement_folder} data/sample data/secret input_validators)
     file(MAKE_DIRECTORY "${PACKAGE}/${folder}")
 endforeach()
-file(COPY_FILE "${CONFIGURED}/problem.yaml" "${PACKAGE}/problem.yaml")
-file(COPY_FILE "${CONFIGURED}/.timelimit" "${PACKAGE}/.timelimit")
-if(PDF)
-    file(COPY_FILE "${PDF}" "${PACKAGE}/problem_statement/problem.pdf")
-endif()
-file(COPY_FILE "${CONFIGURED}/problem.en.tex" "${PACKAGE}/problem_statement/problem.en.tex")
+file(COPY_FILE "${CONFIGURED}/${FORMAT}.yaml" "${PACKAGE}/problem.yaml")
+file(COPY_FILE "${CONFIGURED}/problem.en.tex" "${PACKAGE}/${statement_folder}/problem.en.tex")
 file(COPY_FILE "${CONFIGURED}/validate.cpp" "${PACKAGE}/input_validators/validate.cpp")
+if(FORMAT STREQUAL "legacy")
+    file(COPY_FILE "${CONFIGURED}/.timelimit" "${PACKAGE}/.timelimit")
+    if(PDF)
+        file(COPY_FILE "${PDF}" "${PACKAGE}/${statement_folder}/problem.pdf")
+    endif()
+else()
+    foreach(group IN ITEMS sample secret)
+        file(WRITE "${PACKAGE}/data/${group}/test_group.yaml" "output_validator_args: [case_sensitive]\n")
+    endforeach()
+endif()
 
-# The data: every case of the manifest that this statement's package holds,
-# in its group, with its description where it has one.
-include("${CASES}/manifest.cmake")
-read_case_manifest()
+# The data: every case of the list that this statement's package holds, in
+# its group, with its description where it has one.
+include("${CMAKE_CURRENT_LIST_DIR}/../cases/manifest.cmake")
+read_case_list("${LIST}")
 set(numbers "")
 foreach(number IN LISTS case_numbers)
     if(NOT EMPTY_STRING AND NOT case_${number}_statements STREQUAL "both")
         continue()
     endif()
     list(APPEND numbers ${number})
-    set(group "${case_${number}_group}")
+    set(case "${PACKAGE}/data/${case_${number}_group}/${number}")
     foreach(extension IN ITEMS in ans)
-        file(COPY_FILE "${JUDGE}/${number}.${extension}"
-             "${PACKAGE}/data/${group}/${number}.${extension}")
+        file(COPY_FILE "${JUDGE}/${number}.${extension}" "${case}.${extension}")
     endforeach()
-    if(NOT case_${number}_source STREQUAL "run")
-        file(COPY_FILE "${CASES}/${case_${number}_folder}/${number}.desc"
-             "${PACKAGE}/data/${group}/${number}.desc")
+    set(description "${case_${number}_description}")
+    if(description STREQUAL "")
+        continue()
+    elseif(FORMAT STREQUAL "legacy")
+        file(WRITE "${case}.desc" "${description}\n")
+    else()
+        # A YAML string in double quotes, which takes every character but
+        # the two it escapes.
+        string(REPLACE "\\" "\\\\" description "${description}")
+        string(REPLACE "\"" "\\\"" description "${description}")
+        file(WRITE "${case}.yaml" "description: \"${description}\"\n")
     endif()
 endforeach()
 
@@ -78,12 +105,9 @@ foreach(source IN LISTS sources)
     elseif(Caught_by)
         set(verdict wrong_answer)
     elseif(Too_slow_on)
-        # A slow solution's time grows with the square of the length: 80 s
-        # at 1000000 characters and 60 s at 900000, 30 times the time limit
-        # or more. Below 900000 characters (20 s at 500000) it comes within
-        # ten times the limit, where a faster machine could take it under,
-        # so it stays out of the package.
-        if(LONGEST LESS 900000)
+        # A slow solution's time grows with the square of the length: below
+        # SLOW_FROM it comes too close to the time limit, and stays out.
+        if(LONGEST LESS SLOW_FROM)
             continue()
         endif()
         set(verdict time_limit_exceeded)
@@ -94,13 +118,14 @@ foreach(source IN LISTS sources)
     string(REPLACE "#include \"solution.h\"\n"
            "#define LONGEST_INPUT ${LONGEST}\n${shared_header}" text "${text}")
     # DOMjudge calls an answer of no output at all NO-OUTPUT, and checks each
-    # jury submission's verdict against the verdicts its source expects.
+    # jury submission's verdict against the verdicts its source expects,
+    # read from the tag to the end of its line.
     if(verdict STREQUAL "wrong_answer" AND Prints_nothing_on)
-        string(PREPEND text "/* @EXPECTED_RESULTS@: WRONG-ANSWER, NO-OUTPUT */\n")
+        string(PREPEND text "// @EXPECTED_RESULTS@: WRONG-ANSWER, NO-OUTPUT\n")
     endif()
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
 endforeach()
-# The submissions in C++, Java and Python, each right or wrong on every
+# The submissions in other languages, each right or wrong on every
 # variant's data, go in as they are.
 file(GLOB_RECURSE others RELATIVE "${SUBMISSIONS}" "${SUBMISSIONS}/*")
 foreach(other IN LISTS others)

@@ -1,11 +1,47 @@
 # The problem, described once. Every fact that the problem packages, the
-# documents and the programs state is set here; the build writes them into
-# what it makes, and the tests check every copy that a person wrote against
-# them.
+# documents and the programs state is set here, but the cases, which
+# cases/manifest.txt lists, and the statement's text; the build writes the
+# facts into what it makes, and a test checks every copy that a person
+# wrote, in the documents, against them. A measured time is no fact of
+# this file: the test that measures it is the one place that states it.
 
-# The time limit a case, in seconds of processor time: the packages', and
-# check-cases' default. Every accepted submission takes at most a
-# ac_margin-th of it on the largest cases, and every time_limit_exceeded one
-# at least tle_margin times it, as the package's tests measure.
-set(BRACKET_CASES_TIME_LIMIT 3)
+# The problem's name, which judges take from the package's folder and zip,
+# and its UUID, by which a judge tells it from another: one for the
+# statement without the empty string, and one for the statement with it.
+set(BRACKET_CASES_PROBLEM_NAME brackets)
+set(BRACKET_CASES_PROBLEM_UUID b0ffe10e-02d1-465c-9e24-a0f91c5d43f2)
+set(BRACKET_CASES_EMPTY_PROBLEM_NAME bracketsempty)
+set(BRACKET_CASES_EMPTY_PROBLEM_UUID 9b8d629a-ccd0-4b72-9c03-c6a4b3f66a23)
+set(BRACKET_CASES_PROBLEM_TITLE Brackets)
+set(BRACKET_CASES_PROBLEM_LICENSE "cc by")
+set(BRACKET_CASES_PROBLEM_RIGHTS_OWNER "The bracket-cases authors")
+
+# The statement's longest string, by default and at most: lengths past the
+# most have not been checked. The shortest that a build takes is the
+# longest string of the manifest.
+set(BRACKET_CASES_LONGEST_DEFAULT 1000000)
+set(BRACKET_CASES_LONGEST_MOST 1000000)
+
+# The time limit a case, in seconds of processor time: DOMjudge's
+# .timelimit, the 2025-09 package's limits.time_limit, and check-cases'
+# default. Kattis, and its verifier, take none from a legacy package: they
+# set their own, time_multiplier times the slowest accepted submission,
+# rounded up to a second.
+set(BRACKET_CASES_TIME_LIMIT 4)
+set(BRACKET_CASES_TIME_MULTIPLIER 3)
+# The memory a solution may take, in MiB: the packages', as judges set it
+# by default, and check-cases'. Go's runtime, as gccgo builds it, can't read
+# the longest string under the verifier's own default of 1024 MiB.
+set(BRACKET_CASES_MEMORY_LIMIT 2048)
+# What is fair in every contest language, as the package's tests measure
+# it on the largest cases, under each judge's limit: every accepted
+# submission takes at most 1/AC_MARGIN of the limit, and every
+# time_limit_exceeded one at least TLE_MARGIN times it.
+set(BRACKET_CASES_AC_MARGIN 2)
+set(BRACKET_CASES_TLE_MARGIN 5)
+# The quadratic submission, removes_pairs.c, is a time_limit_exceeded one
+# only from this longest length on; below, it comes too close to the limit
+# for the margin, so the package leaves it out.
+set(BRACKET_CASES_SLOW_FROM 900000)
+
 math(EXPR BRACKET_CASES_TIME_LIMIT_MS "${BRACKET_CASES_TIME_LIMIT} * 1000")

@@ -1,14 +1,15 @@
 # Typesets the statement as PDF, for judges that show a PDF and do not
 # typeset LaTeX themselves (DOMjudge): the statement as the package holds it,
 # with the samples below it, as Kattis shows them. Run by the build as
-#   cmake -DPDFLATEX=... -DSTATEMENT=... -DJUDGE=... -DOUTPUT=... -DTIME=...
-#         -P statement-pdf.cmake
-# STATEMENT is the package's problem.en.tex, JUDGE the judge folder with the
-# samples' N.in and N.ans, and TIME the date in seconds since 1970 that the
+#   cmake -DPDFLATEX=... -DSTATEMENT=... -DLIST=... -DJUDGE=... -DOUTPUT=...
+#         -DTIME=... -P statement-pdf.cmake
+# STATEMENT is the package's problem.en.tex, LIST the case list, which says
+# which cases are samples, JUDGE the judge folder with the samples' N.in and
+# N.ans, and TIME the date in seconds since 1970 that the
 # PDF carries, so that one source makes the same bytes.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../cases/manifest.cmake")
-read_case_manifest()
+read_case_list("${LIST}")
 
 get_filename_component(output_folder "${OUTPUT}" DIRECTORY)
 set(work "${output_folder}/statement-pdf")

@@ -1,29 +1,50 @@
 #!/usr/bin/env bash
-# Checks the problem package as a judge that takes the problem package format
-# (legacy) would take it:
-#   files:        every name is one the format allows, and nothing but the
-#                 package's parts is there: no hidden file but DOMjudge's
-#                 .timelimit, no leftover of a build; the statement PDF where
-#                 the build makes one; the data are the cases that the
-#                 manifest gives this statement, in their groups, in the
-#                 folder and in the zip; the zip holds the folder's files,
-#                 byte for byte; the statement and problem.yaml say what the
-#                 data need;
-#   submissions:  each submission, compiled and run as a judge compiles and
-#                 runs its language, gets its folder's verdict on the data in
-#                 the judge's order under the package's time limit, counted
-#                 in processor time as judges count it: AC on every case, or
-#                 WA or TLE on the first it fails. The limit is at least 5
-#                 times the slowest case of each accepted submission, and a
-#                 time_limit_exceeded one still runs out of 10 times it.
-# Usage: check_package.sh files|submissions PACKAGE SHORTEST LONGEST MANIFEST PDF
-#   SHORTEST is the statement's shortest length (0 where it allows the empty
-#   string), MANIFEST the cases' manifest.txt, and PDF ON where the package
-#   holds the statement as PDF.
+# Checks a problem package as the judges and tools that take its version
+# would take it. The facts it checks against are those of the build's
+# facts.txt (NAME VALUE, a line each), and the cases those of its case list.
+#   files FORMAT PACKAGE:  every name is one the format allows, and nothing
+#       but the package's parts is there; the statement PDF where the build
+#       makes one; the data are the cases that the case list gives this
+#       statement, in their groups, described as the format describes a
+#       case, in the folder and in the zip; the zip holds the folder's files,
+#       byte for byte; problem.yaml and the statement say what the facts
+#       say; and every @EXPECTED_RESULTS@ reads, as DOMjudge reads it, as
+#       results that DOMjudge knows.
+#   submissions PACKAGE:  each submission, compiled and run as a judge
+#       compiles and runs its language, gets its folder's verdict on the
+#       data in the judge's order under the time limit, counted in processor
+#       time as judges count it.
+#   limits PACKAGE SOLUTIONS:  on the largest cases, every accepted
+#       submission, in every runtime its language has, takes at most
+#       1/ac_margin of each judge's limit, and every time_limit_exceeded one
+#       at least tle_margin times it. The limits: DOMjudge's .timelimit, the
+#       2025-09 package's time_limit, and the one the format's verifier
+#       derives, time_multiplier times the slowest accepted submission,
+#       rounded up to a second. The measured times are printed here, the one
+#       place that states them. Where the package has no time_limit_exceeded
+#       submission, the quadratic one of SOLUTIONS (removes_pairs.c) runs
+#       within the limit, as the documents say.
+# Usage: check_package.sh files FORMAT PACKAGE FACTS CASE_LIST
+#        check_package.sh submissions PACKAGE FACTS CASE_LIST
+#        check_package.sh limits PACKAGE FACTS CASE_LIST SOLUTIONS
 set -euo pipefail
 trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
-(($# == 6)) || { echo "usage: $0 files|submissions PACKAGE SHORTEST LONGEST MANIFEST PDF" >&2; exit 2; }
-check=$1 package=$(realpath "$2") shortest=$3 longest=$4 manifest=$(realpath "$5") pdf=$6
+usage() {
+    echo "usage: $0 files FORMAT PACKAGE FACTS CASE_LIST | submissions PACKAGE FACTS CASE_LIST |" \
+        "limits PACKAGE FACTS CASE_LIST SOLUTIONS" >&2
+    exit 2
+}
+(($# >= 4)) || usage
+check=$1
+shift
+format=""
+if [[ $check == files ]]; then
+    format=$1
+    shift
+fi
+(($# >= 3)) || usage
+package=$(realpath "$1") facts_file=$(realpath "$2") case_list=$(realpath "$3")
+solutions=${4:-}
 # A judge runs the cases in the byte order of their names; the paths keep
 # the letters of the locale they are in.
 export LC_COLLATE=C
@@ -36,178 +57,288 @@ fail() {
     exit 1
 }
 
-# The data files that the manifest gives this statement's package: N.in and
-# N.ans of each case it holds, in the case's group, and N.desc beside those
-# that are not the run's.
-manifest_data() {
-    awk -v empty_allowed=$((shortest == 0)) '
-        /^[^#]/ && (NF != 5 || $1 !~ /^[0-9]+$/) { print "manifest: not a case: " $0 > "/dev/stderr"; exit 1 }
-        /^[^#]/ && ($4 == "both" || empty_allowed) {
-            print "data/" $5 "/" $1 ".in"
-            print "data/" $5 "/" $1 ".ans"
-            if ($2 != "run") print "data/" $5 "/" $1 ".desc"
-        }' "$manifest" | sort
+declare -A fact
+while read -r name value; do fact[$name]=$value; done <"$facts_file"
+[[ -n ${fact[time_limit]:-} ]] || fail "$facts_file holds no time_limit"
+
+# The data files that the case list gives this statement's package: N.in
+# and N.ans of each case it holds, in the case's group, and N.desc (legacy)
+# or N.yaml (2025-09) beside those that are described.
+listed_data() {
+    local description_file=$1
+    awk -F '|' -v empty_allowed=$((fact[shortest] == 0)) -v description="$description_file" '
+        $3 == "both" || empty_allowed {
+            print "data/" $2 "/" $1 ".in"
+            print "data/" $2 "/" $1 ".ans"
+            if ($7 != "") print "data/" $2 "/" $1 "." description
+        }' "$case_list" | sort
 }
 
 # Fails where the data files LISTED in WHERE (the folder, the zip) are not
-# those of the manifest, naming each case that is missing or extra.
+# those of the case list, naming each case that is missing or extra.
 compare_data() {
-    local where=$1 listed=$2 difference path number faults=""
-    difference=$(comm -3 <(manifest_data) <(sort <<<"$listed"))
+    local where=$1 listed=$2 description_file=$3 difference path number faults=""
+    difference=$(comm -3 <(listed_data "$description_file") <(grep -v '/test_group\.yaml$' <<<"$listed" | sort))
     [[ -n $difference ]] || return 0
     while IFS= read -r path; do
         number=$(basename "$path")
         number=${number%%.*}
         if [[ $path == $'\t'* ]]; then
-            faults+=$'\n'"  case $number: ${path#$'\t'} is in $where, but the manifest does not give it"
+            faults+=$'\n'"  case $number: ${path#$'\t'} is in $where, but the case list does not give it"
         else
             faults+=$'\n'"  case $number: $path is missing from $where"
         fi
     done <<<"$difference"
-    fail "the data in $where are not the manifest's cases for this statement:$faults"
+    fail "the data in $where are not the listed cases for this statement:$faults"
+}
+
+# Fails where problem.yaml lacks the line LINE, saying what it is for.
+require_yaml_line() {
+    grep -q -x -F -- "$1" "$package/problem.yaml" || fail "problem.yaml lacks '$1': $2"
+}
+
+# The results that DOMjudge reads from FILE's @EXPECTED_RESULTS@, as its
+# importer reads them: from the tag to the end of the line, split at commas,
+# each trimmed and in capitals; nothing where FILE has no tag.
+expected_results() {
+    local text tagged results=()
+    text=$(<"$1")
+    shopt -s nocasematch
+    [[ $text == *"@EXPECTED_RESULTS@: "* ]] || { shopt -u nocasematch; return 0; }
+    tagged=${text#*@[Ee][Xx][Pp][Ee][Cc][Tt][Ee][Dd]_[Rr][Ee][Ss][Uu][Ll][Tt][Ss]@: }
+    [[ $tagged != *"@EXPECTED_RESULTS@: "* ]] || fail "$1: more than one @EXPECTED_RESULTS@"
+    shopt -u nocasematch
+    IFS=, read -r -a results <<<"${tagged%%$'\n'*}"
+    local result
+    for result in "${results[@]}"; do
+        result=${result#"${result%%[![:space:]]*}"}
+        result=${result%"${result##*[![:space:]]}"}
+        echo "${result^^}"
+    done
 }
 
 check_files() {
-    local name path
+    local name path statement_folder description_file
     name=$(basename "$package")
     [[ $name =~ ^[a-z0-9]+$ ]] || fail "the package's name, $name, is not lowercase letters and digits"
+    [[ $name == "${fact[problem_name]}" ]] || fail "the package is $name, not ${fact[problem_name]}"
+    if [[ $format == legacy ]]; then
+        statement_folder=problem_statement description_file=desc
+    else
+        statement_folder=statement description_file=yaml
+    fi
     while IFS= read -r path; do
-        [[ $path == .timelimit || $(basename "$path") =~ ^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,253}[a-zA-Z0-9]$ ]] ||
+        [[ $path == .timelimit && $format == legacy ]] ||
+            [[ $(basename "$path") =~ ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$ ]] ||
             fail "$path: a name that the format does not allow"
         [[ -d $package/$path ]] ||
-            [[ $path =~ ^(\.timelimit|problem\.yaml|problem_statement/problem\.en\.tex|input_validators/validate\.cpp)$ ]] ||
-            [[ $path == problem_statement/problem.pdf && $pdf == ON ]] ||
-            [[ $path =~ ^data/(sample|secret)/[0-9]+\.(in|ans|desc)$ ]] ||
-            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/([a-z_]+\.(c|cpp|py)|[A-Z][A-Za-z]+\.java)$ ]] ||
-            fail "$path: no part of a problem package"
+            [[ $path =~ ^(problem\.yaml|$statement_folder/problem\.en\.tex|input_validators/validate\.cpp)$ ]] ||
+            [[ $format == legacy && $path == .timelimit ]] ||
+            [[ $format == legacy && $path == problem_statement/problem.pdf && ${fact[statement_pdf]} == ON ]] ||
+            [[ $path =~ ^data/(sample|secret)/[0-9]+\.(in|ans|$description_file)$ ]] ||
+            [[ $format == 2025-09 && $path =~ ^data/(sample|secret)/test_group\.yaml$ ]] ||
+            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/([a-z_]+\.(c|cpp|py|go)|[A-Z][A-Za-z]+\.(java|kt))$ ]] ||
+            fail "$path: no part of a $format problem package"
     done < <(cd "$package" && find . -mindepth 1 -printf '%P\n')
-    [[ $(<"$package/.timelimit") =~ ^[1-9][0-9]*$ ]] || fail ".timelimit holds no whole number of seconds"
-    if [[ $pdf == ON ]]; then
-        [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
-            fail "problem_statement/problem.pdf is missing or no PDF"
-    fi
 
     local listed
     listed=$(cd "$package" && find data -type f)
-    compare_data "the folder" "$listed"
+    compare_data "the folder" "$listed" "$description_file"
     for path in "$package"/data/*/*; do
         case $path in
+            */test_group.yaml) ;;
             *.in) [[ -f ${path%.in}.ans ]] || fail "$path has no .ans" ;;
             *) [[ -f ${path%.*}.in ]] || fail "$path has no .in" ;;
         esac
         [[ $path != *.ans ]] || [[ $(cat "$path") =~ ^[OX]$ ]] || fail "$path is not O or X"
     done
+    # Each case's description, as the case list gives it.
+    local number group description text
+    while IFS='|' read -r number group _ _ _ _ description; do
+        path=$package/data/$group/$number.$description_file
+        [[ -n $description && -f $path ]] || continue
+        text=$(<"$path")
+        if [[ $format == 2025-09 ]]; then
+            description=${description//\\/\\\\}
+            description="description: \"${description//\"/\\\"}\""
+        fi
+        [[ $text == "$description" ]] || fail "$path does not give case $number's description"
+    done <"$case_list"
 
     listed=$(cmake -E tar tf "$package.zip" | { grep '^data/.*[^/]$' || true; })
-    compare_data "the zip" "$listed"
+    compare_data "the zip" "$listed" "$description_file"
     mkdir "$scratch/unzipped"
     (cd "$scratch/unzipped" && cmake -E tar xf "$package.zip")
     [[ -n $(ls -A "$scratch/unzipped") ]] || fail "$package.zip: nothing extracted"
     diff -r "$package" "$scratch/unzipped" || fail "$package.zip does not hold the folder's files"
 
-    local statement=$package/problem_statement/problem.en.tex longest_text=$longest
+    local statement=$package/$statement_folder/problem.en.tex longest_text=${fact[longest]}
     while [[ $longest_text =~ ^([0-9]+)([0-9]{3})(.*)$ ]]; do
         longest_text="${BASH_REMATCH[1]}\\,${BASH_REMATCH[2]}${BASH_REMATCH[3]}"
     done
-    grep -q -F "between \$$shortest\$ and \$$longest_text\$" "$statement" ||
-        fail "the statement does not give the lengths $shortest to $longest"
+    grep -q -F "between \$${fact[shortest]}\$ and \$$longest_text\$" "$statement" ||
+        fail "the statement does not give the lengths ${fact[shortest]} to ${fact[longest]}"
     grep -q -F 'Output \texttt{O} if the string is correctly nested, and \texttt{X}' "$statement" ||
         fail "the statement does not give the answers O and X"
     grep -q -F 'the capital letters \textsf{O} and \textsf{X}, not the digit zero' "$statement" ||
         fail "the statement does not tell the letter O from the digit 0"
-    # The judges' default check ignores case unless told otherwise.
-    grep -q -x 'validator_flags: case_sensitive' "$package/problem.yaml" ||
-        fail "problem.yaml does not make the answers' check case-sensitive"
+    if [[ $format == legacy && ${fact[statement_pdf]} == ON ]]; then
+        [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
+            fail "problem_statement/problem.pdf is missing or no PDF"
+    fi
+
     # The format's licences; all but the public domain need a rights owner.
     if ! grep -q -E '^license: (cc by|cc by-sa|cc0|educational|permission)$' "$package/problem.yaml" ||
         ! grep -q -E '^rights_owner: .+' "$package/problem.yaml"; then
         fail "problem.yaml has no licence from the format's list with its rights owner"
     fi
+    local key
     for key in name source uuid; do
         grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
     done
-    # The time limit is .timelimit's, for DOMjudge; Kattis sets its own.
-    if grep -q -E '^limits:' "$package/problem.yaml"; then
-        fail "problem.yaml sets limits that the data do not need"
+    require_yaml_line "  memory: ${fact[memory_limit]}" "the memory limit"
+    if [[ $format == legacy ]]; then
+        # The judges' default check ignores case unless told otherwise.
+        require_yaml_line "validator_flags: case_sensitive" "the answers' check, letter for letter"
+        require_yaml_line "  time_multiplier: ${fact[time_multiplier]}" "Kattis's time limit"
+        [[ $(<"$package/.timelimit") == "${fact[time_limit]}" ]] ||
+            fail ".timelimit holds $(<"$package/.timelimit"), not the time limit, ${fact[time_limit]}"
+        ! grep -q 'time_limit' "$package/problem.yaml" ||
+            fail "problem.yaml sets a time limit, which DOMjudge would compare with .timelimit's"
+    else
+        require_yaml_line "problem_format_version: 2025-09" "the format's version"
+        require_yaml_line "  time_limit: ${fact[time_limit]}" "the time limit"
+        for group in sample secret; do
+            [[ $(<"$package/data/$group/test_group.yaml") == "output_validator_args: [case_sensitive]" ]] ||
+                fail "data/$group/test_group.yaml does not make the answers' check case-sensitive"
+        done
     fi
-    echo "$(basename "$package"): $(cd "$package" && find . -type f | wc -l) files, each a part of the package"
+
+    # DOMjudge checks each jury submission's verdict against the results that
+    # its source expects, and refuses a result it does not know.
+    local result folder known=" CORRECT WRONG-ANSWER TIMELIMIT RUN-ERROR COMPILER-ERROR NO-OUTPUT OUTPUT-LIMIT "
+    local remapped=" ACCEPTED=CORRECT WRONG_ANSWER=WRONG-ANSWER TIME_LIMIT_EXCEEDED=TIMELIMIT RUN_TIME_ERROR=RUN-ERROR COMPILER_ERROR=COMPILER-ERROR NO_OUTPUT=NO-OUTPUT OUTPUT_LIMIT=OUTPUT-LIMIT "
+    local tagged=0
+    for path in "$package"/submissions/*/*; do
+        folder=$(basename "$(dirname "$path")")
+        local results=()
+        while IFS= read -r result; do
+            [[ $remapped != *" $result="* ]] || result=${remapped#*" $result="} result=${result%% *}
+            [[ $known == *" $result "* ]] ||
+                fail "${path#"$package"/}: DOMjudge reads the expected result '$result', which it does not know"
+            results+=("$result")
+        done < <(expected_results "$path")
+        ((${#results[@]} > 0)) || continue
+        tagged=$((tagged + 1))
+        case $folder in
+            wrong_answer) [[ " ${results[*]} " == *" WRONG-ANSWER "* ]] ||
+                fail "${path#"$package"/}: expects ${results[*]}, not its folder's WRONG-ANSWER" ;;
+            *) fail "${path#"$package"/}: an expected result in $folder, which its folder says" ;;
+        esac
+    done
+    echo "$name ($format): $(cd "$package" && find . -type f | wc -l) files, each a part of the package;" \
+        "$tagged expected results, each as DOMjudge reads them"
+}
+
+# Makes SOURCE into the program $scratch/programs/NAME (NAME the source's
+# file name, with RUNTIME after it where one is given), compiled and run as
+# judges compile and run its language in that runtime: python3 or pypy3 for
+# Python, gc or gccgo for Go; others have one.
+compile() {
+    local source=$1 runtime=${2:-} program name
+    name=$(basename "$source")
+    program=$scratch/programs/$name${runtime:+.$runtime}
+    mkdir -p "$scratch/programs"
+    case $source in
+        *.c) gcc -g -O2 -std=gnu17 -static -o "$program" "$source" -lm ;;
+        *.cpp) g++ -g -O2 -std=gnu++17 -static -o "$program" "$source" ;;
+        *.go)
+            if [[ $runtime == gccgo ]]; then
+                gccgo -g -O2 -static-libgcc -o "$program" "$source"
+            else
+                (cd "$scratch" && GOCACHE=$scratch/go-cache GOPATH=$scratch/go go build -o "$program" "$source")
+            fi
+            ;;
+        *.java)
+            mkdir "$program.classes"
+            javac -encoding UTF-8 -d "$program.classes" "$source"
+            printf '#!/bin/sh\nexec java -Dfile.encoding=UTF-8 -XX:+UseSerialGC -Xss64m -Xmx%sm -cp "%s" %s\n' \
+                "${fact[memory_limit]}" "$program.classes" "$(basename "$source" .java)" >"$program"
+            chmod +x "$program"
+            ;;
+        *.kt)
+            kotlinc -nowarn "$source" -include-runtime -d "$program.jar" 2>/dev/null
+            printf '#!/bin/sh\nexec java -Dfile.encoding=UTF-8 -XX:+UseSerialGC -Xss64m -Xmx%sm -jar "%s"\n' \
+                "${fact[memory_limit]}" "$program.jar" >"$program"
+            chmod +x "$program"
+            ;;
+        *.py)
+            printf '#!/bin/sh\nexec %s "%s"\n' "${runtime:-python3}" "$source" >"$program"
+            chmod +x "$program"
+            ;;
+        *) fail "$source: no language that the judges take" ;;
+    esac
+    echo "$program"
+}
+
+# The runtimes in which judges run SOURCE's language.
+runtimes_of() {
+    case $1 in
+        *.py) echo python3 pypy3 ;;
+        *.go) echo gc gccgo ;;
+        *) echo "" ;;
+    esac
 }
 
 # The verdict that PROGRAM gets with a time limit of SECONDS of processor
 # time: AC, or the verdict of the first case it fails, in the order a judge
-# runs them; a run is stopped at 10 times the limit on the clock. Prints the
-# verdict, then the most processor time a case took, in microseconds.
+# runs them.
 judge() {
-    local seconds=$1 program=$2 input slowest=0
+    local seconds=$1 program=$2 input
     for input in $(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2); do
-        run_case unlimited $((seconds * 10)) "$program" "$package/data/$input"
-        slowest=$((run_case_cpu > slowest ? run_case_cpu : slowest))
-        if [[ $run_case_verdict == timeout ]] || ((run_case_cpu > seconds * 1000000)); then
-            echo "TLE on $input $slowest $run_case_verdict" && return
-        fi
+        run_case unlimited "$seconds" "$program" "$package/data/$input"
         case $run_case_verdict in
-            crash) echo "RTE on $input $slowest" && return ;;
-            wrong) echo "WA on $input $slowest" && return ;;
+            timeout) echo "TLE on $input" && return ;;
+            crash) echo "RTE on $input" && return ;;
+            wrong) echo "WA on $input" && return ;;
         esac
     done
-    echo "AC $slowest"
+    echo "AC"
 }
 
-# Judges every submission of SOURCES with a limit of SECONDS, all at once,
-# each with a folder of its own, and prints their verdicts in their order.
-judge_all() {
-    local seconds=$1 source index=0 pids=() pid
+# Runs JOB (a function) on each of ITEMS at once, each in a folder of its
+# own, and prints what each printed, in the items' order.
+at_once() {
+    local job=$1 item index=0 pids=() pid
     shift
-    for source in "$@"; do
+    for item in "$@"; do
         (
-            run_case_folder=$scratch/judged-$index
+            run_case_folder=$scratch/at-once-$index
             mkdir "$run_case_folder"
-            judge "$seconds" "$scratch/programs/$(basename "$source")" >"$run_case_folder/verdict"
+            "$job" "$item" >"$run_case_folder/printed"
         ) &
         pids+=($!)
         index=$((index + 1))
     done
     for pid in "${pids[@]}"; do
-        wait "$pid" || fail "judging a submission with $seconds s failed"
+        wait "$pid" || fail "a check of a submission failed"
     done
     for ((index = 0; index < $#; index++)); do
-        cat "$scratch/judged-$index/verdict"
+        cat "$scratch/at-once-$index/printed"
     done
 }
 
-# Makes SOURCE into the program $scratch/programs/NAME (NAME the source's
-# file name), compiled as Kattis compiles its language and run as it runs it.
-compile() {
-    local source=$1 program
-    program=$scratch/programs/$(basename "$source")
-    case $source in
-        *.c) gcc -g -O2 -std=gnu17 -static -o "$program" "$source" -lm ;;
-        *.cpp) g++ -g -O2 -std=gnu++17 -static -o "$program" "$source" ;;
-        *.java)
-            mkdir "$program.classes"
-            javac -encoding UTF-8 -d "$program.classes" "$source"
-            printf '#!/bin/sh\nexec java -Dfile.encoding=UTF-8 -XX:+UseSerialGC -Xss64m -Xmx2048m -cp "%s" %s\n' \
-                "$program.classes" "$(basename "$source" .java)" >"$program"
-            chmod +x "$program"
-            ;;
-        *.py)
-            printf '#!/bin/sh\nexec python3 "%s"\n' "$source" >"$program"
-            chmod +x "$program"
-            ;;
-        *) fail "$source: no language that the judges take" ;;
-    esac
+judge_submission() {
+    local program
+    program=$(compile "$1") || return 1
+    judge "${fact[time_limit]}" "$program"
 }
 
 check_submissions() {
-    local sources=() verdicts=() verdict limit index name expected shown
-    mkdir "$scratch/programs"
+    local sources=() verdicts=() index name expected
     sources=("$package"/submissions/*/*)
-    for source in "${sources[@]}"; do
-        compile "$source"
-    done
-    limit=$(<"$package/.timelimit")
-    echo "time limit: $limit s"
-    mapfile -t verdicts < <(judge_all "$limit" "${sources[@]}")
+    echo "time limit: ${fact[time_limit]} s"
+    mapfile -t verdicts < <(at_once judge_submission "${sources[@]}")
     for index in "${!sources[@]}"; do
         name=$(basename "$(dirname "${sources[index]}")")/$(basename "${sources[index]}")
         case $name in
@@ -215,26 +346,98 @@ check_submissions() {
             wrong_answer/*) expected=WA ;;
             time_limit_exceeded/*) expected=TLE ;;
         esac
-        verdict=${verdicts[index]}
-        [[ ${verdict%% *} == "$expected" ]] || fail "$name gets ${verdict% [0-9]*}"
-        if [[ $expected == AC ]]; then
-            as_seconds "${verdict#AC }" shown
-            # The judges' rule for a limit: 5 times the slowest accepted run.
-            ((${verdict#AC } * 5 <= limit * 1000000)) ||
-                fail "$name takes $shown s on a case, more than a fifth of the time limit, $limit s"
-            echo "$name: AC, slowest case $shown s"
-        elif [[ $expected == TLE ]]; then
-            [[ $verdict == *" timeout" ]] ||
-                fail "$name gets $verdict: it ends within 10 times the time limit"
-            echo "$name: TLE, still running at 10 times the limit"
-        else
-            echo "$name: ${verdict% [0-9]*}"
+        [[ ${verdicts[index]%% *} == "$expected" ]] || fail "$name gets ${verdicts[index]}"
+        echo "$name: ${verdicts[index]}"
+    done
+}
+
+# The most processor time, in microseconds, that SOURCE in RUNTIME takes on
+# a case of the largest, each run stopped at SECONDS; "timeout" after it
+# where one ran out.
+slowest() {
+    local source=$1 runtime=$2 seconds=$3 program input most=0 ended=""
+    program=$(compile "$source" "$runtime") || return 1
+    for input in "${largest[@]}"; do
+        run_case unlimited "$seconds" "$program" "$input"
+        most=$((run_case_cpu > most ? run_case_cpu : most))
+        if [[ $run_case_verdict == timeout ]]; then
+            ended=" timeout"
+        elif [[ $run_case_verdict != right ]]; then
+            echo "$(basename "$source") in ${runtime:-its runtime} is $run_case_verdict on $input" >&2
+            return 1
         fi
     done
+    echo "$most$ended"
+}
+
+measure_accepted() {
+    local source=${1% *} runtime=${1##* }
+    slowest "$source" "$runtime" "${fact[time_limit]}"
+}
+
+check_limits() {
+    local -a largest=() accepted=() runs=() times=()
+    local number input source runtime index limit seconds shown most=0
+    while IFS='|' read -r number _ statements source _ _ _; do
+        [[ $source == largest ]] || continue
+        [[ $statements == both || ${fact[shortest]} == 0 ]] || continue
+        largest+=("$(find "$package/data" -name "$number.in")")
+    done <"$case_list"
+    ((${#largest[@]} > 0)) || fail "the case list has no case at the largest length"
+    local these
+    for source in "$package"/submissions/accepted/*; do
+        these=$(runtimes_of "$source")
+        if [[ -z $these ]]; then
+            runs+=("$source ")
+        else
+            for runtime in $these; do runs+=("$source $runtime"); done
+        fi
+    done
+    mapfile -t times < <(at_once measure_accepted "${runs[@]}")
+    echo "the accepted submissions' slowest case of ${fact[longest]} characters, in processor time:"
+    for index in "${!runs[@]}"; do
+        [[ ${times[index]} =~ ^[0-9]+$ ]] || fail "${runs[index]} gets no answer in time: ${times[index]}"
+        most=$((times[index] > most ? times[index] : most))
+        as_seconds "${times[index]}" shown
+        echo "  $(basename "${runs[index]% *}") ${runs[index]##* }: $shown s"
+    done
+    # Each judge's limit, in whole seconds.
+    local -A limits=([DOMjudge]=${fact[time_limit]} [2025-09]=${fact[time_limit]}
+        [verifier]=$(((most * fact[time_multiplier] + 999999) / 1000000)))
+    ((limits[verifier] >= 1)) || limits[verifier]=1
+    local highest=0 judge ratio
+    for judge in DOMjudge 2025-09 verifier; do
+        limit=${limits[$judge]}
+        highest=$((limit > highest ? limit : highest))
+        ((most * fact[ac_margin] <= limit * 1000000)) ||
+            fail "$judge's limit, $limit s, is not ${fact[ac_margin]} times the slowest accepted run"
+        ratio=$((limit * 10000000 / (most > 0 ? most : 1)))
+        echo "$judge's limit: $limit s, $((ratio / 10)).$((ratio % 10)) times the slowest accepted run"
+    done
+
+    local slow=("$package"/submissions/time_limit_exceeded/*)
+    if [[ -e ${slow[0]} ]]; then
+        seconds=$((highest * fact[tle_margin]))
+        for source in "${slow[@]}"; do
+            most=$(slowest "$source" "" "$seconds")
+            [[ $most == *" timeout" ]] ||
+                fail "$(basename "$source") ends within ${fact[tle_margin]} times the highest limit, $highest s"
+            echo "$(basename "$source"): still running at $seconds s, ${fact[tle_margin]} times the highest limit"
+        done
+    else
+        # Below the length from which it is shipped, the quadratic solution
+        # passes the limit: the documents say so.
+        most=$(slowest "$solutions/removes_pairs.c" "" "${fact[time_limit]}")
+        [[ $most =~ ^[0-9]+$ ]] ||
+            fail "removes_pairs.c runs out of the package's limit at ${fact[longest]} characters"
+        as_seconds "$most" shown
+        echo "removes_pairs.c, quadratic, passes the package's limit at ${fact[longest]} characters: $shown s"
+    fi
 }
 
 case $check in
     files) check_files ;;
     submissions) check_submissions ;;
-    *) fail "no check '$check': files or submissions" ;;
+    limits) check_limits ;;
+    *) usage ;;
 esac

@@ -9,9 +9,9 @@
 #   Prints nothing on: those of them that it answers with no output at all,
 #                  which DOMjudge calls NO-OUTPUT rather than WRONG-ANSWER;
 #   Exercised by:  the cases on which the sanitizers report an error;
-#   Too slow on:   the cases on which it runs out of time: 50 times what the
-#                  right solution takes on the case, but at least a second and
-#                  at most five, so that a loaded machine can't stretch it;
+#   Too slow on:   the cases on which it runs out of time: 50 times the
+#                  processor time the right solution takes on the case, but
+#                  at least a second and at most five;
 #   Too deep for:  the cases on which it crashes with a 1 MB stack, where it
 #                  does not with an unlimited one, as judges give.
 # A line other than "Caught by" is left out where its list is empty.
@@ -33,9 +33,9 @@ source "$(dirname "$0")/run_case.sh"
 export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 
 caught=() silent=() exercised=() slow=() deep=() errors=""
-# The right solution's time sets each case's limit. On a small case it takes
-# a few milliseconds at most, far below the floor of a second, so only the
-# large ones are timed.
+# The right solution's processor time sets each case's limit. On a small case
+# it takes a few milliseconds at most, far below the floor of a second, so
+# only the large ones are timed.
 large=" $(find "$judge" -name '*.in' -size +10k -printf '%f ') "
 for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
     number=${input%.in}
@@ -46,7 +46,7 @@ for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
             echo "check_solution: the right solution fails on $judge/$input" >&2
             exit 1
         }
-        limit=$((run_case_took * 50 < 1000000 ? 1000000 : run_case_took * 50 > 5000000 ? 5000000 : run_case_took * 50))
+        limit=$((run_case_cpu * 50 < 1000000 ? 1000000 : run_case_cpu * 50 > 5000000 ? 5000000 : run_case_cpu * 50))
     fi
     input=$judge/$input
     as_seconds "$limit" seconds

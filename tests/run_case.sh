@@ -2,14 +2,23 @@
 # Runs a solution on one case as a judge does, for the test scripts that
 # source this file: run_case STACK SECONDS PROGRAM INPUT runs PROGRAM with
 # INPUT on standard input, a stack of STACK (ulimit -s), and at most SECONDS
-# of time, and sets run_case_verdict to how it went: timeout, crash, wrong
-# or right, where the right answer is INPUT's N.ans, run_case_took to the
-# microseconds it took, and run_case_cpu to the microseconds of processor
-# time (user and system) it used, as judges count it. Its standard output
-# and standard error are left in $run_case_folder/output and
-# $run_case_folder/errors. Thousands of runs
-# go through it, under load too, so it starts no process beyond the run's
-# own: the results come back in variables, not through $(...).
+# of processor time, as judges count it, and sets run_case_verdict to how it
+# went: timeout, crash, wrong or right, where the right answer is INPUT's
+# N.ans; run_case_cpu to the microseconds of processor time (user and
+# system) it used, and run_case_took to those on the clock. Its standard
+# output and standard error are left in $run_case_folder/output and
+# $run_case_folder/errors.
+#
+# A run ends at SECONDS of processor time, which the kernel enforces
+# (ulimit -t) and this measures, or on the clock at ten times that and five
+# seconds more, for a program that waits rather than works; either is a
+# timeout. A run that a signal ends otherwise, a SIGKILL from the kernel
+# for memory among them, is a crash. An answer is compared byte for byte
+# but for the line feeds that end it, NUL bytes and all.
+#
+# Thousands of runs go through it, under load too, so it starts no process
+# beyond the run's own: the results come back in variables, not through
+# $(...).
 run_case_folder=$(mktemp -d)
 trap 'rm -rf "$run_case_folder"' EXIT
 # shellcheck disable=SC2034 # for the scripts that source this file
@@ -17,19 +26,34 @@ run_case_verdict="" run_case_took=0 run_case_cpu=0
 
 run_case() {
     local stack=$1 seconds=$2 program=$3 input=$4 status=0 start=${EPOCHREALTIME/./} cpu_before
+    local limit wall_limit
+    as_microseconds "$seconds" limit
+    wall_limit=$((limit * 10 + 5000000))
     children_cpu cpu_before
-    (ulimit -s "$stack" && exec timeout -k 1 "$seconds" "$program") <"$input" \
-        >"$run_case_folder/output" 2>"$run_case_folder/errors" || status=$?
-    # shellcheck disable=SC2034 # for the scripts that source this file
+    # The kernel's limit in whole seconds, past the measured one. The brace
+    # group takes bash's own word on a run that a signal ended.
+    {
+        (ulimit -s "$stack" -t $((limit / 1000000 + 1)) &&
+            exec timeout -k 1 "$((wall_limit / 1000000))" "$program") <"$input" \
+            >"$run_case_folder/output" 2>"$run_case_folder/errors" || status=$?
+    } 2>/dev/null
     run_case_took=$((${EPOCHREALTIME/./} - start))
     children_cpu run_case_cpu
     run_case_cpu=$((run_case_cpu - cpu_before))
-    if ((status == 124 || status == 137)); then
+    # 124: timeout's own limit; otherwise, where the limit was passed, the
+    # kernel's SIGXCPU (152) or SIGKILL (137), or timeout's KILL after its
+    # TERM was ignored (137).
+    if ((status == 124 || run_case_cpu > limit || (status == 137 && run_case_took >= wall_limit))); then
         run_case_verdict=timeout
     elif ((status != 0)); then
         run_case_verdict=crash
     else
         local output expected
+        # A NUL makes the output no answer; bash's strings can't hold one.
+        if IFS= read -r -d '' output <"$run_case_folder/output"; then
+            run_case_verdict=wrong
+            return
+        fi
         read_text output "$run_case_folder/output"
         read_text expected "${input%.in}.ans"
         # shellcheck disable=SC2034 # for the scripts that source this file
@@ -65,5 +89,13 @@ read_text() {
     printf -v "$1" '%s' "${text%"${text##*[!$'\n']}"}"
 }
 
-# Sets VARIABLE to MICROSECONDS as seconds, for timeout.
+# Sets VARIABLE to SECONDS, whole or with a fraction, as microseconds.
+as_microseconds() {
+    local whole=${1%%.*} fraction=""
+    [[ $1 == *.* ]] && fraction=${1#*.}
+    fraction=${fraction}000000
+    printf -v "$2" '%d' $((10#$whole * 1000000 + 10#${fraction:0:6}))
+}
+
+# Sets VARIABLE to MICROSECONDS as seconds.
 as_seconds() { printf -v "$2" '%d.%06d' $(($1 / 1000000)) $(($1 % 1000000)); }

@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(instance.param.name);
     });
 
-TEST(CommandLine, DefaultsToThePackagesTimeLimitAndTheJudgesMemoryAndOutput)
+TEST(CommandLine, DefaultsToThePackagesLimitsAndTheJudgesOutput)
 {
     EXPECT_EQ(defaults.time, std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS));
-    EXPECT_EQ(defaults.memory_bytes, 2048 * mib);
+    EXPECT_EQ(defaults.memory_bytes, BRACKET_CASES_MEMORY_LIMIT * mib);
     EXPECT_EQ(defaults.output_bytes, 8 * mib);
 }
 
