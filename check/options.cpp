@@ -7,9 +7,9 @@ namespace check_cases {
 
 namespace {
 
-constexpr std::uint64_t mebibyte = 1024 * 1024;
-constexpr std::uint64_t most_mebibytes = 1024 * 1024;
-constexpr long long most_milliseconds = 3600 * 1000;
+constexpr std::uint64_t mebibyte = std::uint64_t{1024} * 1024;
+constexpr std::uint64_t most_mebibytes = std::uint64_t{1024} * 1024;
+constexpr long long most_milliseconds = 3600LL * 1000;
 
 bool is_digit(char c)
 {
@@ -77,7 +77,8 @@ std::optional<std::chrono::milliseconds> seconds(const std::string& text)
 Limits default_limits()
 {
     return {std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS),
-            std::uint64_t{BRACKET_CASES_MEMORY_LIMIT} * mebibyte, 8 * mebibyte};
+            std::uint64_t{BRACKET_CASES_MEMORY_LIMIT} * mebibyte,
+            std::uint64_t{BRACKET_CASES_OUTPUT_LIMIT} * mebibyte};
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments)

@@ -24,7 +24,8 @@ struct Options {
 };
 
 // The limits where the command line sets none: time and memory the problem
-// package's, output what DOMjudge sets by default.
+// package's, output what DOMjudge sets by default, as the problem's
+// description gives them.
 Limits default_limits();
 
 // The options that ARGUMENTS (the command line without the program's name)

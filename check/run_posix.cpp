@@ -4,6 +4,7 @@
 // descendant of this process, which finds it in /proc and ends it with the
 // run. Elsewhere a run ends with the solution and its process group.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -43,7 +44,7 @@ constexpr std::chrono::milliseconds poll_interval(5);
 constexpr std::chrono::milliseconds full_count_interval(100);
 
 // The signals that end this process, and stop the run first.
-constexpr int stopping_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};  // NOLINT(*-avoid-c-arrays)
+constexpr std::array<int, 4> stopping_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Written to by the signal handlers, so that a wait for the run wakes up.
 int wake_read = -1;
@@ -76,9 +77,9 @@ void set_close_on_exec_and_nonblocking(int fd)
 }
 
 // A pipe whose ends close on exec.
-void open_pipe(int (&ends)[2])  // NOLINT(*-avoid-c-arrays): pipe()'s own type
+void open_pipe(std::array<int, 2>& ends)
 {
-    if (pipe(ends) != 0) {
+    if (pipe(ends.data()) != 0) {
         throw Failure{"a pipe", reason(errno)};
     }
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -103,9 +104,9 @@ std::string proc_file(const std::string& path)
     if (fd < 0) {
         return text;
     }
-    char buffer[4096];  // NOLINT(*-avoid-c-arrays)
-    for (ssize_t count = 0; (count = read(fd, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(count));
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = read(fd, buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(count));
     }
     close(fd);
     return text;
@@ -261,12 +262,11 @@ private:
     {
         const auto wait =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        pollfd watched[2] = {{wake_read, POLLIN, 0},
-                             {output_, POLLIN, 0}};  // NOLINT(*-avoid-c-arrays)
-        poll(watched, output_ >= 0 ? 2 : 1,
+        std::array<pollfd, 2> watched{{{wake_read, POLLIN, 0}, {output_, POLLIN, 0}}};
+        poll(watched.data(), output_ >= 0 ? 2 : 1,
              static_cast<int>(std::max<long long>(wait.count(), 0)) + 1);
-        char bytes[64];  // NOLINT(*-avoid-c-arrays)
-        while (read(wake_read, bytes, sizeof bytes) > 0) {
+        std::array<char, 64> bytes{};
+        while (read(wake_read, bytes.data(), bytes.size()) > 0) {
         }
     }
 
@@ -274,15 +274,14 @@ private:
     // more than the limit.
     bool read_output()
     {
-        char buffer[65536];  // NOLINT(*-avoid-c-arrays)
         while (output_ >= 0) {
-            const ssize_t count = read(output_, buffer, sizeof buffer);
+            const ssize_t count = read(output_, buffer_.data(), buffer_.size());
             if (count > 0) {
                 written_ += static_cast<std::uint64_t>(count);
                 if (written_ > limits_.output_bytes) {
                     return false;
                 }
-                answer_.take(std::string_view(buffer, static_cast<std::size_t>(count)));
+                answer_.take(std::string_view(buffer_.data(), static_cast<std::size_t>(count)));
             } else if (count == 0) {
                 close_fd(output_);
             } else if (errno != EINTR) {
@@ -348,6 +347,7 @@ private:
     std::uint64_t written_ = 0;
     std::uint64_t peak_kilobytes_ = 0;
     Clock::time_point next_full_count_ = Clock::now() + full_count_interval;
+    std::array<char, 65536> buffer_{};
 };
 
 // In the child, between fork and exec: only calls that are safe there.
@@ -394,12 +394,13 @@ void prepare_to_run()
 {
     // A standard stream closed at start would take the number of the first
     // file opened, and the solution would read or write that file.
-    const struct {
+    struct Stream {
         int fd;
         const char* name;
-    } streams[] = {{STDIN_FILENO, "standard input"},  // NOLINT(*-avoid-c-arrays)
-                   {STDOUT_FILENO, "standard output"},
-                   {STDERR_FILENO, "standard error"}};
+    };
+    const std::array<Stream, 3> streams{{{STDIN_FILENO, "standard input"},
+                                         {STDOUT_FILENO, "standard output"},
+                                         {STDERR_FILENO, "standard error"}}};
     for (const auto& stream : streams) {
         if (fcntl(stream.fd, F_GETFD) < 0 && errno == EBADF) {
             throw Failure{stream.name, "closed"};
@@ -410,7 +411,7 @@ void prepare_to_run()
         throw Failure{"PR_SET_CHILD_SUBREAPER", reason(errno)};
     }
 #endif
-    int wake[2];  // NOLINT(*-avoid-c-arrays)
+    std::array<int, 2> wake{};
     open_pipe(wake);
     wake_read = wake[0];
     wake_write = wake[1];
@@ -483,9 +484,9 @@ RunResult run_solution(const fs::path& solution, const fs::path& input,
     const std::string path = fs::absolute(solution).string();
     const std::string folder = working_folder.string();
     std::string name = solution.string();
-    char* const argv[] = {name.data(), nullptr};  // NOLINT(*-avoid-c-arrays)
-    int output[2] = {-1, -1};                     // NOLINT(*-avoid-c-arrays)
-    int exec_status[2] = {-1, -1};                // NOLINT(*-avoid-c-arrays)
+    std::array<char*, 2> argv{name.data(), nullptr};
+    std::array<int, 2> output{-1, -1};
+    std::array<int, 2> exec_status{-1, -1};
     try {
         open_pipe(output);
         open_pipe(exec_status);
@@ -497,7 +498,8 @@ RunResult run_solution(const fs::path& solution, const fs::path& input,
     }
     const pid_t child = fork();
     if (child == 0) {
-        start_solution(path.c_str(), argv, folder.c_str(), case_input, output[1], exec_status[1]);
+        start_solution(path.c_str(), argv.data(), folder.c_str(), case_input, output[1],
+                       exec_status[1]);
     }
     const int fork_error = errno;
     close(case_input);

@@ -59,42 +59,12 @@ if(MINGW)
         "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${source_time}")
 endif()
 
-# NUMBERS, in order, as the manual page says them: "Case 32",
-# "Cases 33 and 34", "Cases 11 to 31 and 35 to 54".
-function(numbers_as_runs numbers variable)
-    set(runs "")
-    list(GET numbers 0 first)
-    set(last ${first})
-    list(LENGTH numbers count)
-    list(POP_FRONT numbers)
-    # 0, no case's number, ends the last run.
-    foreach(number IN LISTS numbers ITEMS 0)
-        math(EXPR next "${last} + 1")
-        if(number EQUAL next)
-            set(last ${number})
-            continue()
-        endif()
-        math(EXPR second "${first} + 1")
-        if(first EQUAL last)
-            list(APPEND runs "${first}")
-        elseif(second EQUAL last)
-            list(APPEND runs "${first} and ${last}")
-        else()
-            list(APPEND runs "${first} to ${last}")
-        endif()
-        set(first ${number})
-        set(last ${number})
-    endforeach()
-    list(JOIN runs " and " runs)
-    if(count EQUAL 1)
-        set(${variable} "Case ${runs}" PARENT_SCOPE)
-    else()
-        set(${variable} "Cases ${runs}" PARENT_SCOPE)
-    endif()
-endfunction()
-
+# The README and the pages of doc/, which keep the layout of the source, so
+# that their links work where they are installed.
+install(FILES README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES doc/cases.md doc/judges.md doc/windows.md DESTINATION "${CMAKE_INSTALL_DOCDIR}/doc")
 if(WIN32)
-    install(FILES README.md LICENSE doc/windows.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 else()
     # Debian wants the manual page and the changelog compressed, and without a
     # time stamp (gzip -n), so that the package builds the same every time.
@@ -135,13 +105,21 @@ else()
     set(empty-case_holds "the empty string, for a statement that allows an empty line")
     set(largest-cases_holds "the cases of ${BRACKET_CASES_LONGEST} characters, the statement's longest")
     foreach(folder IN ITEMS extra-cases empty-case largest-cases)
-        numbers_as_runs("${${folder}_numbers}" numbers)
+        case_runs("${${folder}_numbers}" numbers)
+        list(LENGTH ${folder}_numbers count)
+        if(count EQUAL 1)
+            set(numbers "Case ${numbers}")
+        else()
+            set(numbers "Cases ${numbers}")
+        endif()
         string(APPEND case_files ".TP\n.I /usr/share/doc/bracket\\-cases/${folder}\n"
                "${numbers}, ${${folder}_holds}, as N.in, N.ans and N.desc.\n")
     endforeach()
     configure_file(doc/bracket-cases.1.in packaging/bracket-cases.1 @ONLY)
+    configure_file(doc/check-cases.1.in packaging/check-cases.1 @ONLY)
     set(compressed "")
     foreach(document IN ITEMS "${PROJECT_BINARY_DIR}/packaging/bracket-cases.1"
+                              "${PROJECT_BINARY_DIR}/packaging/check-cases.1"
                               "${PROJECT_BINARY_DIR}/packaging/changelog")
         get_filename_component(name "${document}" NAME)
         add_custom_command(
@@ -154,7 +132,7 @@ else()
         list(APPEND compressed "${name}.gz")
     endforeach()
     add_custom_target(compressed-documents ALL DEPENDS ${compressed})
-    install(FILES "${PROJECT_BINARY_DIR}/bracket-cases.1.gz"
+    install(FILES "${PROJECT_BINARY_DIR}/bracket-cases.1.gz" "${PROJECT_BINARY_DIR}/check-cases.1.gz"
             DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
     install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
     install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
@@ -171,7 +149,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "files .1.in to .10.in, each ten random brackets, and the answer files"
     "from .1.out to .10.out, each O (valid) or X (invalid), five of each."
     "The cases come from a fixed random sequence, so every run, on every"
-    "platform, writes the same files."
+    "platform, writes the same files. With it come hand-written cases that"
+    "catch the mistakes solutions make, the problem packaged for DOMjudge,"
+    "Kattis and BAPCtools, and check-cases, which checks a solution against"
+    "the cases as a judge would."
 )
 set(CPACK_STRIP_FILES ON)
 

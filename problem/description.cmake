@@ -33,6 +33,9 @@ set(BRACKET_CASES_TIME_MULTIPLIER 3)
 # by default, and check-cases'. Go's runtime, as gccgo builds it, can't read
 # the longest string under the verifier's own default of 1024 MiB.
 set(BRACKET_CASES_MEMORY_LIMIT 2048)
+# The output a solution may write, in MiB: check-cases', as DOMjudge's
+# default is; the packages set none.
+set(BRACKET_CASES_OUTPUT_LIMIT 8)
 # What is fair in every contest language, as the package's tests measure
 # it on the largest cases, under each judge's limit: every accepted
 # submission takes at most 1/AC_MARGIN of the limit, and every

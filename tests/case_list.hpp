@@ -3,6 +3,7 @@
 // DESCRIPTION, and the ten of every run beside them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <sstream>
@@ -61,14 +62,15 @@ inline std::vector<JudgedCase> judged_cases(const std::vector<ListedCase>& liste
     std::vector<JudgedCase> cases;
     for (const ListedCase& listed_case : listed) {
         if (listed_case.source == "run") {
-            const ExpectedCase& run = expected_cases.at(static_cast<std::size_t>(listed_case.number - 1));
+            const ExpectedCase& run =
+                expected_cases.at(static_cast<std::size_t>(listed_case.number - 1));
             cases.push_back({listed_case.number, run.text, run.letter == std::string("O")});
             continue;
         }
         std::string text = listed_case.input;
         if (listed_case.source == "largest") {
             text = read_bytes(largest_folder / (std::to_string(listed_case.number) + ".in"));
-            text = text.substr(0, text.find('\n'));
+            text.resize(std::min(text.size(), text.find('\n')));
         }
         cases.push_back({listed_case.number, text, listed_case.answer == "O"});
     }

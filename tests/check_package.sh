@@ -376,7 +376,7 @@ measure_accepted() {
 }
 
 check_limits() {
-    local -a largest=() accepted=() runs=() times=()
+    local -a largest=() runs=() times=()
     local number input source runtime index limit seconds shown most=0
     while IFS='|' read -r number _ statements source _ _ _; do
         [[ $source == largest ]] || continue

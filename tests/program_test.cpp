@@ -16,15 +16,9 @@
 #include "bracket_check.hpp"
 #include "expected_cases.hpp"
 #include "read_bytes.hpp"
+#include "run_command.hpp"
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
-#include <sys/wait.h>
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
@@ -49,25 +43,6 @@ void write_bytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// Paths go into commands as UTF-8, which holds every letter of any path.
-std::string quoted(const fs::path& path)
-{
-    return '"' + path.u8string() + '"';
-}
-
-#ifdef _WIN32
-// cmd takes its command line in UTF-16: the narrow system() would pass it
-// through the ANSI code page, which can't hold every letter of a path.
-std::wstring to_utf16(const std::string& utf8)
-{
-    const int length = static_cast<int>(utf8.size());
-    const int wide_length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), wide_length);
-    return wide;
-}
-#endif
 
 std::string in_name(int case_number)
 {
@@ -183,21 +158,11 @@ protected:
 #else
         const std::string change_folder = "cd ";
 #endif
-        std::string command =
-            change_folder + quoted(folder()) + " && " + BRACKET_CASES_PROGRAM_RUNNER +
-            quoted(program_) + " ignored-argument " +
-            (output_redirection.empty() ? ">" + quoted(printed) : output_redirection) + " " +
-            (error_redirection.empty() ? "2>" + quoted(errors) : error_redirection);
-#ifdef _WIN32
-        // cmd /c drops the outer quotes of a line that holds several.
-        command = '"' + command + '"';
-#endif
-#ifdef _WIN32
-        const int status = _wsystem(to_utf16(command).c_str());
-#else
-        const int result = std::system(command.c_str());
-        const int status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-#endif
+        const int status = run_command(
+            change_folder + quoted_path(folder()) + " && " + BRACKET_CASES_PROGRAM_RUNNER +
+            quoted_path(program_) + " ignored-argument " +
+            (output_redirection.empty() ? ">" + quoted_path(printed) : output_redirection) + " " +
+            (error_redirection.empty() ? "2>" + quoted_path(errors) : error_redirection));
         return {status, read_bytes(printed), read_bytes(errors)};
     }
 
@@ -404,7 +369,7 @@ TEST_P(UnwritableErrorsTest, StillEndsWithStatusOne)
     fs::create_directory(folder() / ".1.in");
     std::string error_redirection = "2>&-";
     if (GetParam() == UnwritableErrors::full) {
-        error_redirection = "2>" + quoted(full_errors);
+        error_redirection = "2>" + quoted_path(full_errors);
     }
 #ifndef _WIN32
     // A pipe whose reading end is closed before the program starts: writing

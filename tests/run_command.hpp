@@ -17,7 +17,7 @@
 #include <sys/wait.h>
 #endif
 
-inline std::string quoted(const std::filesystem::path& path)
+inline std::string quoted_path(const std::filesystem::path& path)
 {
     return '"' + path.u8string() + '"';
 }

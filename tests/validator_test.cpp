@@ -1,6 +1,8 @@
 // The problem package's input validator, as the judge runs it: it accepts
 // every input of the package and a string at each end of the statement's
 // lengths, and rejects, with a reason, everything else a file might hold.
+// own-cases.cmake, which checks a setter's own cases without the validator,
+// takes and refuses just the same.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +12,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "read_bytes.hpp"
+#include "run_command.hpp"
 
 namespace {
 
@@ -28,21 +30,52 @@ struct Validation {
     std::string reason;  // what it wrote on standard error
 };
 
+// A fresh folder of the test's own in the temp folder.
+fs::path fresh_folder(const std::string& name)
+{
+    fs::path folder = fs::temp_directory_path() /
+                      ("bracket-cases-" + name + "-" + std::to_string(std::random_device{}()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
 // Runs the validator on `input`, by way of a file in a fresh folder.
 Validation validate(const std::string& input)
 {
-    const fs::path folder = fs::temp_directory_path() /
-                            ("bracket-cases-validator-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
+    const fs::path folder = fresh_folder("validator");
     std::ofstream(folder / "input", std::ios::binary) << input;
-    const std::string command = std::string("'") + BRACKET_CASES_VALIDATOR + "' < '" +
-                                (folder / "input").string() + "' 2> '" +
-                                (folder / "reason").string() + "'";
-    const int result = std::system(command.c_str());
-    Validation validation{WIFEXITED(result) ? WEXITSTATUS(result) : -1,
-                          read_bytes(folder / "reason")};
+    const int status =
+        run_command(quoted_path(BRACKET_CASES_VALIDATOR) + " < " + quoted_path(folder / "input") +
+                    " 2> " + quoted_path(folder / "reason"));
+    Validation validation{status, read_bytes(folder / "reason")};
     fs::remove_all(folder);
     return validation;
+}
+
+// Runs own-cases.cmake on INPUTS, each a case file NAME.in of its own, and
+// tells its status and what it printed; MADE tells whether it made a zip.
+struct OwnCases {
+    int status;
+    std::string printed;
+    bool made;
+};
+
+OwnCases make_own_cases(const std::vector<std::pair<std::string, std::string>>& inputs)
+{
+    const fs::path folder = fresh_folder("own-cases");
+    fs::create_directory(folder / "cases");
+    for (const auto& [name, input] : inputs) {
+        std::ofstream(folder / "cases" / (name + ".in"), std::ios::binary) << input;
+    }
+    const int status = run_command(
+        "cmake -DPACKAGE=" + quoted_path(std::string(BRACKET_CASES_PROBLEM_PACKAGE) + ".zip") +
+        " -DCASES=" + quoted_path(folder / "cases") +
+        " -DOUTPUT=" + quoted_path(folder / "own.zip") + " -P " +
+        quoted_path(BRACKET_CASES_OWN_CASES) + " > " + quoted_path(folder / "printed") + " 2>&1");
+    OwnCases made{status, read_bytes(folder / "printed"), fs::exists(folder / "own.zip")};
+    fs::remove_all(folder);
+    return made;
 }
 
 // `length` brackets, correctly nested or not: the validator reads characters.
@@ -123,6 +156,35 @@ std::vector<Junk> junk()
         rows.push_back({"EmptyLine", "\n"});
     }
     return rows;
+}
+
+TEST(OwnCases, TakeTheShortestAndTheLongestString)
+{
+    const OwnCases made = make_own_cases({{"shortest", brackets(shortest) + '\n'},
+                                          {"longest", brackets(longest) + '\n'},
+                                          {"windows", "([])\r\n"}});
+    EXPECT_EQ(made.status, 0) << made.printed;
+    EXPECT_TRUE(made.made);
+}
+
+// Every input that the validator refuses, own-cases.cmake refuses too, and
+// names; but Windows' line ends, which it makes line feeds.
+TEST(OwnCases, RefuseWhatTheValidatorRefuses)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const Junk& row : junk()) {
+        if (std::string(row.name) != "CarriageReturnAndLineFeed") {
+            inputs.emplace_back(row.name, row.input);
+        }
+    }
+    const OwnCases made = make_own_cases(inputs);
+    EXPECT_NE(made.status, 0);
+    EXPECT_FALSE(made.made) << "a zip with refused cases";
+    for (const auto& [name, input] : inputs) {
+        EXPECT_NE(made.printed.find(name + ".in: "), std::string::npos)
+            << name << " is not refused:\n"
+            << made.printed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, ValidatorJunkTest, testing::ValuesIn(junk()),

@@ -1,15 +1,18 @@
 # Reads what the comment at the top of each C solution here says the cases do
-# to it, once, for everything that needs it: write_solution_headers(FILE)
-# writes FILE with a line for each labelled line of each header,
+# to it, once, for everything that needs it: write_solution_headers(FILE
+# PROSE_FILE) writes FILE with a line for each labelled line of each header,
 #   NAME<tab>LABEL<tab>NUMBERS
 # for example "stale_top	Caught by	12 21 22", where LABEL is Caught by,
 # Prints nothing on, Exercised by, Too slow on or Too deep for, and NUMBERS
-# the cases it names, or "none". The configure step runs it again when a
+# the cases it names, or "none"; and PROSE_FILE with a line for each
+# solution, NAME<tab>PROSE, PROSE being what the header says before its
+# labelled lines, in one line. The configure step runs it again when a
 # solution changes.
-function(write_solution_headers output)
+function(write_solution_headers output prose_output)
     file(GLOB sources "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.c")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
     set(lines "")
+    set(prose_lines "")
     foreach(source IN LISTS sources)
         get_filename_component(name "${source}" NAME_WE)
         file(READ "${source}" text)
@@ -25,6 +28,13 @@ function(write_solution_headers output)
             string(REGEX REPLACE "^([^:]+): *(.*[^ ]) *$" "\\1\t\\2" line "${line}")
             string(APPEND lines "${name}\t${line}\n")
         endforeach()
+        string(FIND "${header}" "Caught by:" first_label)
+        string(SUBSTRING "${header}" 0 ${first_label} prose)
+        string(REGEX REPLACE "^/\\*" "" prose "${prose}")
+        string(REGEX REPLACE "[ \n]+" " " prose "${prose}")
+        string(STRIP "${prose}" prose)
+        string(APPEND prose_lines "${name}\t${prose}\n")
     endforeach()
     file(CONFIGURE OUTPUT "${output}" CONTENT "${lines}" @ONLY)
+    file(CONFIGURE OUTPUT "${prose_output}" CONTENT "${prose_lines}" @ONLY)
 endfunction()

@@ -65,7 +65,7 @@ TEST(CaseFolders, HoldEachCaseInTheFolderOfItsKind)
         if (listed_case.source == "run") {
             continue;
         }
-        const std::string folder = listed_case.source == "largest"          ? "largest-cases"
+        const std::string folder = listed_case.source == "largest"            ? "largest-cases"
                                    : listed_case.statements == "empty-string" ? "empty-case"
                                                                               : "extra-cases";
         const fs::path path = case_folders / folder / std::to_string(listed_case.number);

@@ -92,7 +92,7 @@ TEST_P(CommandLineTest, GivesTheLimitsOrIsRefused)
     }
 }
 
-constexpr std::uint64_t mib = 1024 * 1024;
+constexpr std::uint64_t mib = std::uint64_t{1024} * 1024;
 const check_cases::Limits defaults = check_cases::default_limits();
 
 check_cases::Limits with_time(long long milliseconds)
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"WholeSeconds", {"./solution", "2"}, with_time(2000)},
         CommandLine{"AFraction", {"./solution", "1.5"}, with_time(1500)},
         CommandLine{"AFractionFinerThanAMillisecond", {"./solution", "0.0005"}, with_time(1)},
-        CommandLine{"AnHour", {"./solution", "3600"}, with_time(3600 * 1000)},
+        CommandLine{"AnHour", {"./solution", "3600"}, with_time(3600LL * 1000)},
         CommandLine{"MemoryAndOutput",
                     {"--memory=64", "--output", "2", "./solution"},
                     check_cases::Limits{defaults.time, 64 * mib, 2 * mib}},
@@ -128,7 +128,7 @@ TEST(CommandLine, DefaultsToThePackagesLimitsAndTheJudgesOutput)
 {
     EXPECT_EQ(defaults.time, std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS));
     EXPECT_EQ(defaults.memory_bytes, BRACKET_CASES_MEMORY_LIMIT * mib);
-    EXPECT_EQ(defaults.output_bytes, 8 * mib);
+    EXPECT_EQ(defaults.output_bytes, BRACKET_CASES_OUTPUT_LIMIT * mib);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ std::string expected_lines(const std::vector<int>& wrong, const std::string& ver
     int ok = 0;
     for (const int number : {1, 2, 10}) {
         const bool is_wrong = std::find(wrong.begin(), wrong.end(), number) != wrong.end();
-        lines += judge_prefix + std::to_string(number) + ".in: " + (is_wrong ? verdict : "ok") +
-                 line_end;
+        lines += judge_prefix;
+        lines += std::to_string(number) + ".in: " + (is_wrong ? verdict : "ok") + line_end;
         ok += is_wrong ? 0 : 1;
     }
     return lines + std::to_string(ok) + " of 3 ok" + line_end;
@@ -132,7 +132,8 @@ protected:
               const std::string& options = "", const std::string& redirections = "") const
     {
         set_variable("CHECK_CASES_TEST_SOLUTION", behaviour);
-        return run_check(options + " " + quoted(test_solution) + " " + arguments, redirections);
+        return run_check(options + " " + quoted_path(test_solution) + " " + arguments,
+                         redirections);
     }
 
     // Runs check-cases in folder() with COMMAND_LINE.
@@ -145,9 +146,10 @@ protected:
 #endif
         const fs::path printed = root_ / "stdout.txt";
         const fs::path errors = root_ / "stderr.txt";
-        const int status = run_command(
-            change_folder + quoted(folder()) + " && " + quoted(check_cases) + " " + command_line +
-            " >" + quoted(printed) + " 2>" + quoted(errors) + " " + redirections);
+        const int status =
+            run_command(change_folder + quoted_path(folder()) + " && " + quoted_path(check_cases) +
+                        " " + command_line + " >" + quoted_path(printed) + " 2>" +
+                        quoted_path(errors) + " " + redirections);
         return {status, read_bytes(printed), read_bytes(errors)};
     }
 
@@ -358,7 +360,7 @@ TEST_P(UnusableTest, StopsWithOneErrorLine)
 const std::string usage_line =
     "check-cases: usage: check-cases [--memory=MIB] [--output=MIB] SOLUTION [SECONDS], in the "
     "folder that holds judge";
-const std::string solution = quoted(test_solution);
+const std::string solution = quoted_path(test_solution);
 
 const std::vector<Unusable> unusables = {
     {"NoArguments", "", usage_line},
@@ -408,8 +410,9 @@ Started start(const std::vector<std::string>& arguments, const fs::path& folder,
         if (chdir(folder.c_str()) != 0 || freopen(output.c_str(), "w", stdout) == nullptr) {
             _exit(126);
         }
-        std::vector<char*> argv;
         std::vector<std::string> words{check_cases.string()};
+        std::vector<char*> argv;
+        argv.reserve(words.size() + arguments.size() + 1);
         words.insert(words.end(), arguments.begin(), arguments.end());
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -447,9 +450,9 @@ TEST_F(CheckCasesTest, IgnoredChildSignalsStillTellACrash)
 
     // As a caller that ignores SIGCHLD leaves it to the programs it starts.
     const fs::path printed = root_path("printed");
-    const int status =
-        run_command("cd " + quoted(folder()) + " && env --ignore-signal=CHLD " +
-                    quoted(check_cases) + " " + quoted(test_solution) + " >" + quoted(printed));
+    const int status = run_command("cd " + quoted_path(folder()) + " && env --ignore-signal=CHLD " +
+                                   quoted_path(check_cases) + " " + quoted_path(test_solution) +
+                                   " >" + quoted_path(printed));
 
     EXPECT_EQ(status, 1);
     EXPECT_EQ(read_bytes(printed), expected_lines({1, 2, 10}, "run-time error"));

@@ -16,8 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<JudgedCase> all_cases = judged_cases(
-    read_case_list(fs::u8path(BRACKET_CASES_CASE_LIST)), fs::u8path(BRACKET_CASES_CASE_FOLDERS) / "largest-cases");
+const std::vector<JudgedCase> all_cases =
+    judged_cases(read_case_list(fs::u8path(BRACKET_CASES_CASE_LIST)),
+                 fs::u8path(BRACKET_CASES_CASE_FOLDERS) / "largest-cases");
 
 // One cell of the table: a shape with one mistake.
 struct ShapeCell {

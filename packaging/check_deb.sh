@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks the .deb as Debian and its user take it, as root: lintian passes it
+# without an error or a warning; installed, its program writes the cases
+# that a build of the same source writes, check-cases runs, both manual
+# pages render without a warning, every file that bracket-cases(1) names
+# in FILES is there, and both problem packages are, the legacy one with its
+# statement as PDF; removed, it leaves no file behind.
+# Usage: packaging/check_deb.sh DEB   (from the build folder that made it)
+set -euo pipefail
+trap 'echo "check_deb: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
+(($# == 1)) || { echo "usage: $0 DEB" >&2; exit 2; }
+deb=$(realpath "$1")
+build=$(dirname "$deb")
+fail() {
+    echo "check_deb: $*" >&2
+    exit 1
+}
+work=$(mktemp -d)
+installed=false
+clean_up() {
+    if $installed; then dpkg -r bracket-cases >/dev/null || true; fi
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+lintian --allow-root --fail-on error,warning "$deb"
+dpkg -i "$deb" >/dev/null
+installed=true
+
+mkdir "$work/installed" "$work/built"
+(cd "$work/installed" && /usr/bin/bracket-cases)
+(cd "$work/built" && "$build/bracket-cases")
+diff -r "$work/built" "$work/installed" || fail "the installed program writes other cases than the build's"
+(($(find "$work/installed" -type f | wc -l) == 20)) || fail "the installed program wrote no twenty files"
+status=0
+/usr/bin/check-cases >/dev/null 2>&1 || status=$?
+((status == 2)) || fail "check-cases without arguments ended with status $status, not 2"
+
+for page in bracket-cases check-cases; do
+    warnings=$(man --warnings "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man $page warns:"$'\n'"$warnings"
+done
+files=$(MANWIDTH=200 man bracket-cases | sed -n '/^FILES/,/^[A-Z]/p' | grep -o '/usr/[^ ,]*' | sort -u)
+[[ -n $files ]] || fail "the manual page's FILES names no installed file"
+for file in $files; do
+    [[ -e $file ]] || fail "the manual page's FILES names $file, which the .deb does not install"
+done
+for package in brackets.zip 2025-09/brackets.zip; do
+    [[ -f /usr/share/bracket-cases/$package ]] || fail "the .deb holds no $package"
+done
+listing=$(unzip -Z1 /usr/share/bracket-cases/brackets.zip)
+grep -qx 'problem_statement/problem.pdf' <<<"$listing" || fail "the .deb's brackets.zip has no statement PDF"
+
+files=$(dpkg-query -L bracket-cases)
+dpkg -r bracket-cases >/dev/null
+installed=false
+for file in $files; do
+    if [[ -e $file && ! -d $file ]] || [[ $file == */bracket-cases && -d $file ]]; then
+        fail "the removal left behind $file"
+    fi
+done
+echo "$(basename "$deb"): lintian clean, installed, run and removed without a trace"

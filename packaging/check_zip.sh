@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks the Windows zip: it holds one folder with just the files doc/windows.md
+# names, among them a program without debug sections, which writes the cases
+# under Wine, and the problem packages and the cases beyond the ten that a
+# Linux build of the same source makes, the legacy package with its
+# statement as PDF. Needs Wine, and the problem preset's build beside it.
+# Usage: packaging/check_zip.sh ZIP   (from the checkout's top)
+set -euo pipefail
+trap 'echo "check_zip: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
+(($# == 1)) || { echo "usage: $0 ZIP" >&2; exit 2; }
+zip=$(realpath "$1")
+cd "$(dirname "$0")/.."
+fail() {
+    echo "check_zip: $*" >&2
+    exit 1
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$work" && cmake -E tar xf "$zip")
+folder=$(echo "$work"/bracket-cases-*-win64)
+[[ -d $folder ]] || fail "$zip holds no folder bracket-cases-VERSION-win64"
+diff <(cd "$folder" && find . -mindepth 1 -maxdepth 1 | sort) \
+    <(printf './%s\n' 2025-09 LICENSE README.md bracket-cases.exe brackets.zip check-cases.exe doc empty-case \
+        extra-cases largest-cases largest-cases.cmake own-cases.cmake) ||
+    fail "the zip's folder does not hold just what it should"
+diff <(cd "$folder/doc" && ls) <(printf '%s\n' cases.md judges.md windows.md) || fail "doc/ holds other pages"
+
+cmake --workflow --preset problem >/dev/null
+for package in brackets.zip 2025-09/brackets.zip; do
+    cmp "$folder/$package" "build/problem/$package" || fail "the zip's $package is not the Linux build's"
+done
+unzip -Z1 "$folder/brackets.zip" | grep -qx 'problem_statement/problem.pdf' ||
+    fail "the zip's brackets.zip has no statement PDF"
+for cases in extra-cases empty-case largest-cases; do
+    diff -r "$folder/$cases" "build/problem/all-cases/$cases" || fail "the zip's $cases are not the Linux build's"
+done
+
+# Read whole before it is searched: grep -q would stop reading at the first
+# match, and objdump would die of SIGPIPE.
+sections=$(x86_64-w64-mingw32-objdump -h "$folder/bracket-cases.exe")
+! grep -q '\.debug' <<<"$sections" || fail "bracket-cases.exe has debug sections"
+
+mkdir "$work/windows" "$work/linux"
+program=$PWD/build/problem/bracket-cases
+(cd "$work/windows" && wine "$folder/bracket-cases.exe")
+(cd "$work/linux" && "$program")
+(($(find "$work/linux" -type f | wc -l) == 20)) || fail "the Linux program wrote no twenty files"
+for file in "$work"/linux/.*.in "$work"/linux/.*.out; do
+    tr -d '\r' <"$work/windows/$(basename "$file")" | cmp - "$file" ||
+        fail "the Windows program's $(basename "$file") differs from Linux's but for line ends"
+done
+(($(find "$work/windows" -type f | wc -l) == 20)) || fail "the Windows program wrote no twenty files"
+echo "$(basename "$zip"): $(stat -c %s "$folder/bracket-cases.exe") bytes of program, its files and its cases as they should be"

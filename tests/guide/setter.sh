@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The README's roads for a setter: the problem packages in one command, and
+# secret cases of one's own, from a clone and from the installed .deb, for
+# both versions of the format; a case that the statement does not allow is
+# refused with the reason, and nothing is zipped. Needs the .deb installed.
+# shellcheck source=tests/guide/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+run_block problem-package >/dev/null
+for package in brackets.zip 2025-09/brackets.zip; do
+    cmp "build/problem/$package" "/usr/share/bracket-cases/$package" ||
+        fail "the installed $package differs from build/problem/$package"
+done
+
+# The UUID of the package in ZIP.
+uuid_of() { unzip -p "$1" problem.yaml | sed -n 's/^uuid: //p'; }
+
+# Checks that ZIP is PACKAGE with the README's own1 and own2 beside its
+# cases, answered, and a UUID of its own.
+expect_own_cases() {
+    local zip=$1 package=$2 own_uuid
+    diff <({ unzip -Z1 "$package"; printf 'data/secret/%s\n' own1.in own1.ans own2.in own2.ans; } | sort) \
+        <(unzip -Z1 "$zip" | sort) || fail "$zip is not $package with own1 and own2 added"
+    [[ $(unzip -p "$zip" data/secret/own1.ans) == O ]] || fail "$zip: own1 is not answered O"
+    [[ $(unzip -p "$zip" data/secret/own2.ans) == X ]] || fail "$zip: own2 is not answered X"
+    own_uuid=$(uuid_of "$zip")
+    [[ $own_uuid =~ ^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$ ]] ||
+        fail "$zip has no UUID of version 4: $own_uuid"
+    [[ $own_uuid != "$(uuid_of "$package")" ]] || fail "$zip has the UUID of $package"
+}
+
+# From a clone: in a folder of the test's own that sees the clone's build
+# and cases, so that the checkout is left as it was.
+clone=$scratch/clone
+mkdir "$clone"
+ln -s "$root/build" "$root/cases" "$clone/"
+(
+    cd "$clone"
+    run_block own-cases >/dev/null
+    [[ $(ls -A | sort | xargs) == "build cases mybrackets.zip mycases" ]] ||
+        fail "the own cases left more than mybrackets.zip and mycases: $(ls -A | xargs)"
+    expect_own_cases mybrackets.zip build/problem/brackets.zip
+    # The same for BAPCtools, from the 2025-09 package.
+    rm -rf mycases
+    bash -euo pipefail -c "${text//build\/problem\/brackets.zip/build/problem/2025-09/brackets.zip}" >/dev/null
+    expect_own_cases mybrackets.zip build/problem/2025-09/brackets.zip
+
+    # From the .deb's files, with the cases that the block before wrote.
+    rm mybrackets.zip
+    run_block own-cases-installed >/dev/null
+    expect_own_cases mybrackets.zip /usr/share/bracket-cases/brackets.zip
+
+    # A case that the statement does not allow is refused, with the reason,
+    # and nothing is zipped.
+    block own-cases
+    invalid=${text//"'{[()(]}[]'"/"'( )'"}
+    [[ $invalid == *"'( )'"* ]] || fail "the own cases' block no longer writes own2.in as this check expects"
+    rm -rf mycases mybrackets.zip
+    status=0
+    bash -euo pipefail -c "$invalid" >output.txt 2>&1 || status=$?
+    ((status != 0)) || fail "the own cases' block ends well with a case the statement does not allow"
+    grep -q 'mycases/own2.in: .*character other than' output.txt || fail "own2.in is refused without its reason:
+$(cat output.txt)"
+    [[ ! -e mybrackets.zip ]] || fail "a package with a refused case was zipped"
+)
+echo "the problem packages, and secret cases of one's own from a clone and from the .deb, as the README says"
