@@ -393,7 +393,12 @@ check_limits() {
             for runtime in $these; do runs+=("$source $runtime"); done
         fi
     done
-    mapfile -t times < <(at_once measure_accepted "${runs[@]}")
+    # One at a time, as a judge runs them: processor time grows where runs
+    # share a machine's caches.
+    local run
+    for run in "${runs[@]}"; do
+        times+=("$(measure_accepted "$run")")
+    done
     echo "the accepted submissions' slowest case of ${fact[longest]} characters, in processor time:"
     for index in "${!runs[@]}"; do
         [[ ${times[index]} =~ ^[0-9]+$ ]] || fail "${runs[index]} gets no answer in time: ${times[index]}"
