@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The analysers: the formatting of every C and C++ source (.clang-format),
-# shellcheck on every shell script, and clang-tidy and cppcheck through the
-# lint workflow.
+# then every shell script checked by shellcheck, then clang-tidy and
+# cppcheck through the lint workflow.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files '*.cpp' '*.hpp' '*.c' '*.h' | xargs clang-format --dry-run --Werror

@@ -37,8 +37,9 @@ ln -s "$root/build" "$root/cases" "$clone/"
 (
     cd "$clone"
     run_block own-cases >/dev/null
-    [[ $(ls -A | sort | xargs) == "build cases mybrackets.zip mycases" ]] ||
-        fail "the own cases left more than mybrackets.zip and mycases: $(ls -A | xargs)"
+    left=$(find . -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | xargs)
+    [[ $left == "build cases mybrackets.zip mycases" ]] ||
+        fail "the own cases left more than mybrackets.zip and mycases: $left"
     expect_own_cases mybrackets.zip build/problem/brackets.zip
     # The same for BAPCtools, from the 2025-09 package.
     rm -rf mycases

@@ -15,7 +15,6 @@ trap 'rm -rf "$scratch" "$tools"' EXIT
 mkdir "$tools"
 (cd "$tools" && cmake -E tar xf "$GUIDE_ZIP")
 [[ -n $(ls -A "$tools") ]] || fail "nothing extracted from $GUIDE_ZIP"
-unpacked=$(echo "$tools"/bracket-cases-*-win64)
 
 # A cmd block's paths, for CMake on Linux: C:\Tools as the folder it is, and
 # the page's variable as cmd would expand it.
@@ -88,7 +87,7 @@ done
 run_block convert-line-ends
 for n in $(case_numbers judge); do
     [[ $n -le 10 ]] || continue
-    tr -d '\r' <"judge/$n.in" | cmp - "judge/$n.in" || fail "judge/$n.in keeps a carriage return"
+    ! grep -q $'\r' "judge/$n.in" || fail "judge/$n.in keeps a carriage return"
 done
 for file in "$GUIDE_BUILD"/all-cases/{extra-cases,largest-cases}/*.{in,ans}; do
     cmp "$file" "judge/$(basename "$file")" || fail "judge/$(basename "$file") is not the build's"
