@@ -26,8 +26,10 @@ set(BRACKET_CASES_LONGEST_MOST 1000000)
 # .timelimit, the 2025-09 package's limits.time_limit, and check-cases'
 # default. Kattis, and its verifier, take none from a legacy package: they
 # set their own, time_multiplier times the slowest accepted submission,
-# rounded up to a second.
-set(BRACKET_CASES_TIME_LIMIT 4)
+# rounded up to a second. Go's fmt.Scan, the way most Go solutions read,
+# makes a system call a byte, which on some machines takes a third of this
+# limit for the longest string; Package.time_limits measures it.
+set(BRACKET_CASES_TIME_LIMIT 6)
 set(BRACKET_CASES_TIME_MULTIPLIER 3)
 # The memory a solution may take, in MiB: the packages', as judges set it
 # by default, and check-cases'. Go's runtime, as gccgo builds it, can't read
