@@ -158,6 +158,20 @@ std::vector<Junk> junk()
     return rows;
 }
 
+// A validator that lists what it refuses, not what it takes, lets the rest
+// through: every byte but the six brackets and the line feed is refused.
+TEST(Validator, RejectsEveryOtherByte)
+{
+    const std::string taken = "()[]{}\n";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char character = static_cast<char>(byte);
+        if (taken.find(character) == std::string::npos) {
+            EXPECT_EQ(validate(std::string("([") + character + "])\n").status, rejected)
+                << "byte " << byte;
+        }
+    }
+}
+
 TEST(OwnCases, TakeTheShortestAndTheLongestString)
 {
     const OwnCases made = make_own_cases({{"shortest", brackets(shortest) + '\n'},

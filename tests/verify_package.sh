@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
 # Checks a problem package with the tool that its version of the format
 # has, as a setter would: the format's own verifier, verifyproblem, for the
-# legacy version, which must say "0 errors, 0 warnings", and BAPCtools' `bt
-# all` for 2025-09, which must end with status 0, that is with no warning
-# and no error; BAPCtools typesets the statement too, whose PDF must say
-# that the answers are the capital letters O and X. The package is taken as
-# its folder, or as its zip unpacked into a folder of its name, in a folder
-# of this check's own, since both tools leave files beside it.
-# Usage: verify_package.sh TOOLS legacy|2025-09 PACKAGE folder|zip
+# legacy version, which must say "0 errors, 0 warnings", and BAPCtools for
+# 2025-09, which must end with status 0, that is with no warning and no
+# error. The package is taken as its folder, or as its zip unpacked into a
+# folder of its name, in a folder of this check's own, since both tools
+# leave files beside it and in the temp folder.
+#
+# Either tool's run of the whole package takes two minutes on two cores,
+# most of it starting a program for each case, so it is checked in three
+# parts, which together are what `verifyproblem` and `bt all` do:
+#   problem   the settings, the statement, the validators and the data;
+#             the statement that bt typesets must say that the answers are
+#             the capital letters O and X;
+#   accepted  the accepted submissions, at the package's time limit for bt,
+#             and for the verifier at the limit it sets as Kattis does,
+#             time_multiplier times the slowest of them;
+#   rejected  every other submission, at the package's time limit: for the
+#             verifier the one in .timelimit, as DOMjudge judges.
+# Each part must judge every submission of its folders.
+# Usage: verify_package.sh TOOLS legacy|2025-09 PACKAGE folder|zip problem|accepted|rejected
 #   TOOLS is the folder that holds verifyproblem and bt.
 set -euo pipefail
 trap 'echo "verify_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
-(($# == 4)) || { echo "usage: $0 TOOLS legacy|2025-09 PACKAGE folder|zip" >&2; exit 2; }
-tools=$(realpath "$1") format=$2 package=$(realpath "$3") taken_as=$4
+(($# == 5)) || {
+    echo "usage: $0 TOOLS legacy|2025-09 PACKAGE folder|zip problem|accepted|rejected" >&2
+    exit 2
+}
+tools=$(realpath "$1") format=$2 package=$(realpath "$3") taken_as=$4 part=$5
 name=$(basename "$package")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
 fail() {
     echo "verify_package: $*" >&2
     exit 1
@@ -30,38 +47,80 @@ case $taken_as in
         ;;
     *) fail "a package is taken as its folder or its zip, not '$taken_as'" ;;
 esac
+case $part in
+    problem) verdicts='' ;;
+    accepted) verdicts='accepted' ;;
+    rejected) verdicts='wrong_answer|time_limit_exceeded|run_time_error' ;;
+    *) fail "the parts are problem, accepted and rejected, not '$part'" ;;
+esac
 cd "$work"
+folders=()
+if [[ -n $verdicts ]]; then
+    mapfile -t folders < <(find "$name/submissions" -mindepth 1 -maxdepth 1 -type d -regextype egrep \
+        -regex ".*/submissions/($verdicts)" | sort)
+    expected=$(find "${folders[@]}" -mindepth 1 -maxdepth 1 | wc -l)
+    ((expected > 0)) || fail "$name has no submissions in $verdicts"
+fi
+# The tools' summaries name each submission as VERDICT/FILE; a filter that
+# matched less would pass too.
+count_judged() {
+    local judged
+    judged=$(grep -c -E "$1" "$2" || true)
+    ((judged == expected)) || fail "$3 judged $judged of the $expected submissions in $name ($part)"
+    echo ", $judged submissions judged as their folders say"
+}
+
 status=0
 case $format in
     legacy)
         # Its compilers are this machine's: .ci/problemtools says where they
         # differ from its own settings. It builds its tools into a cache of
         # its own, here in this check's folder.
+        case $part in
+            problem) options=(-p config statement validators graders data) ;;
+            accepted) options=(-p submissions -s "^($verdicts)/") ;;
+            rejected)
+                [[ -f $name/.timelimit ]] || fail "$name has no .timelimit"
+                options=(-p submissions -s "^($verdicts)/" -t "$(<"$name/.timelimit")")
+                ;;
+        esac
         XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$(dirname "$0")/../.ci \
-            "$tools/verifyproblem" "$name" >log 2>&1 || status=$?
+            "$tools/verifyproblem" "$name" "${options[@]}" >log 2>&1 || status=$?
         summary=$({ grep -E ' tested: [0-9]+ errors?, [0-9]+ warnings?$' log || true; } | tail -n 1)
         grep -E 'Slowest AC runtime' log || true
         if ((status != 0)) || [[ $summary != "$name tested: 0 errors, 0 warnings" ]]; then
             cat log
-            fail "verifyproblem on the $taken_as of $name: $summary (status $status)"
+            fail "verifyproblem on the $taken_as of $name ($part): $summary (status $status)"
         fi
-        echo "verifyproblem, the $taken_as of $name: $summary"
+        judged=''
+        [[ -z $verdicts ]] || judged=$(count_judged '^ +[A-Z]+ submission .* OK: ' log verifyproblem)
+        echo "verifyproblem on the $taken_as of $name ($part): $summary$judged"
         ;;
     2025-09)
-        "$tools/bt" all --problem "$name" >log 2>&1 || status=$?
-        # Its progress bars redrawn, line by line.
-        report=$(sed 's/\r/\n/g' log | grep -v -E '\[[#-]+ +[0-9]+/[0-9]+\]' | grep -v '^ *$')
-        if ((status != 0)); then
-            echo "$report"
-            fail "bt all on the $taken_as of $name ended with status $status"
+        if [[ $part == problem ]]; then
+            { "$tools/bt" pdf --problem "$name" && "$tools/bt" validate --problem "$name"; } >log 2>&1 ||
+                status=$?
+        else
+            "$tools/bt" run --problem "$name" "${folders[@]}" >log 2>&1 || status=$?
         fi
-        pdf=$(find "$name" -maxdepth 1 -name 'problem.en.pdf')
-        [[ -n $pdf ]] || fail "bt wrote no statement PDF"
-        text=$(pdftotext -layout "$pdf" - | tr -s ' \n' ' ')
-        [[ $text == *"the capital letters O and X"* ]] ||
-            fail "the statement that bt typeset does not say that the answers are the capital letters O and X"
-        grep -E '^Run: using timelimit' <<<"$report" || true
-        echo "bt all, the $taken_as of $name: status 0, no warning and no error"
+        # Its progress bars redrawn, line by line.
+        sed 's/\r/\n/g' log | grep -v -E '\[[#-]+ +[0-9]+/[0-9]+\]' | grep -v '^ *$' >report || true
+        if ((status != 0)); then
+            cat report
+            fail "bt on the $taken_as of $name ($part) ended with status $status"
+        fi
+        judged=''
+        if [[ $part == problem ]]; then
+            pdf=$(find "$name" -maxdepth 1 -name 'problem.en.pdf')
+            [[ -n $pdf ]] || fail "bt wrote no statement PDF"
+            text=$(pdftotext -layout "$pdf" - | tr -s ' \n' ' ')
+            [[ $text == *"the capital letters O and X"* ]] ||
+                fail "the statement that bt typeset does not say that the answers are the capital letters O and X"
+        else
+            grep -E '^Run: using timelimit' report || true
+            judged=$(count_judged "^($verdicts)/[^ ]+: +(AC|WA|TLE|RTE)" report bt)
+        fi
+        echo "bt on the $taken_as of $name ($part): status 0, no warning and no error$judged"
         ;;
     *) fail "no version '$format': legacy or 2025-09" ;;
 esac
