@@ -127,6 +127,11 @@ check_files() {
     else
         statement_folder=statement description_file=yaml
     fi
+    # Listed first: a listing that failed in a process substitution would
+    # leave nothing to check, and pass.
+    local paths
+    paths=$(cd "$package" && find . -mindepth 1 -printf '%P\n')
+    [[ -n $paths ]] || fail "$package is empty"
     while IFS= read -r path; do
         [[ $path == .timelimit && $format == legacy ]] ||
             [[ $(basename "$path") =~ ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$ ]] ||
@@ -139,7 +144,7 @@ check_files() {
             [[ $format == 2025-09 && $path =~ ^data/(sample|secret)/test_group\.yaml$ ]] ||
             [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/([a-z_]+\.(c|cpp|py|go)|[A-Z][A-Za-z]+\.(java|kt))$ ]] ||
             fail "$path: no part of a $format problem package"
-    done < <(cd "$package" && find . -mindepth 1 -printf '%P\n')
+    done <<<"$paths"
 
     local listed
     listed=$(cd "$package" && find data -type f)
@@ -221,13 +226,16 @@ check_files() {
     local tagged=0
     for path in "$package"/submissions/*/*; do
         folder=$(basename "$(dirname "$path")")
-        local results=()
+        local results=() listed_results
+        # Read first: a process substitution's failure would read as none.
+        listed_results=$(expected_results "$path")
         while IFS= read -r result; do
+            [[ -n $result ]] || continue
             [[ $remapped != *" $result="* ]] || result=${remapped#*" $result="} result=${result%% *}
             [[ $known == *" $result "* ]] ||
                 fail "${path#"$package"/}: DOMjudge reads the expected result '$result', which it does not know"
             results+=("$result")
-        done < <(expected_results "$path")
+        done <<<"$listed_results"
         ((${#results[@]} > 0)) || continue
         tagged=$((tagged + 1))
         case $folder in
@@ -294,8 +302,12 @@ runtimes_of() {
 # time: AC, or the verdict of the first case it fails, in the order a judge
 # runs them.
 judge() {
-    local seconds=$1 program=$2 input
-    for input in $(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2); do
+    local seconds=$1 program=$2 input inputs
+    # Listed first: in the loop's own words a failed listing would judge
+    # nothing, and give AC.
+    inputs=$(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2)
+    [[ -n $inputs ]] || fail "$package has no cases to judge on"
+    for input in $inputs; do
         run_case unlimited "$seconds" "$program" "$package/data/$input"
         case $run_case_verdict in
             timeout) echo "TLE on $input" && return ;;
@@ -338,7 +350,10 @@ check_submissions() {
     local sources=() verdicts=() index name expected
     sources=("$package"/submissions/*/*)
     echo "time limit: ${fact[time_limit]} s"
-    mapfile -t verdicts < <(at_once judge_submission "${sources[@]}")
+    local printed
+    # Printed first: a process substitution's failure would go unseen.
+    printed=$(at_once judge_submission "${sources[@]}")
+    mapfile -t verdicts <<<"$printed"
     for index in "${!sources[@]}"; do
         name=$(basename "$(dirname "${sources[index]}")")/$(basename "${sources[index]}")
         case $name in

@@ -9,11 +9,14 @@
 # output and standard error are left in $run_case_folder/output and
 # $run_case_folder/errors.
 #
-# A run ends at SECONDS of processor time, which the kernel enforces
-# (ulimit -t) and this measures, or on the clock at ten times that and five
-# seconds more, for a program that waits rather than works; either is a
-# timeout. A run that a signal ends otherwise, a SIGKILL from the kernel
-# for memory among them, is a crash. An answer is compared byte for byte
+# A run ends at SECONDS of processor time, which this measures, or on the
+# clock at ten times that and five seconds more, for a program that waits
+# rather than works; either is a timeout. The kernel ends a run that goes
+# on past them (ulimit -t), with a SIGXCPU, which is a timeout too: under
+# load, with many processes starting and ending, what the kernel counts
+# runs ahead of what it reports afterwards, by a second in seven. A run
+# that a signal ends otherwise, a SIGKILL from the kernel for memory among
+# them, is a crash. An answer is compared byte for byte
 # but for the line feeds that end it, NUL bytes and all.
 #
 # Thousands of runs go through it, under load too, so it starts no process
@@ -30,20 +33,24 @@ run_case() {
     as_microseconds "$seconds" limit
     wall_limit=$((limit * 10 + 5000000))
     children_cpu cpu_before
-    # The kernel's limit in whole seconds, past the measured one. The brace
-    # group takes bash's own word on a run that a signal ended.
+    # The kernel's limit in whole seconds, past the measured one: a SIGXCPU
+    # there, and a SIGKILL a second later for a program that ignores it;
+    # no core file. The brace group takes bash's own word on a run that a
+    # signal ended.
     {
-        (ulimit -s "$stack" -t $((limit / 1000000 + 1)) &&
+        (ulimit -c 0 -s "$stack" && ulimit -S -t $((limit / 1000000 + 1)) &&
+            ulimit -H -t $((limit / 1000000 + 2)) &&
             exec timeout -k 1 "$((wall_limit / 1000000))" "$program") <"$input" \
             >"$run_case_folder/output" 2>"$run_case_folder/errors" || status=$?
     } 2>/dev/null
     run_case_took=$((${EPOCHREALTIME/./} - start))
     children_cpu run_case_cpu
     run_case_cpu=$((run_case_cpu - cpu_before))
-    # 124: timeout's own limit; otherwise, where the limit was passed, the
-    # kernel's SIGXCPU (152) or SIGKILL (137), or timeout's KILL after its
-    # TERM was ignored (137).
-    if ((status == 124 || run_case_cpu > limit || (status == 137 && run_case_took >= wall_limit))); then
+    # 124: timeout's own limit; 152: the kernel's SIGXCPU; otherwise, where
+    # the limit was passed, the kernel's SIGKILL (137), or timeout's KILL
+    # after its TERM was ignored (137).
+    if ((status == 124 || status == 152 || run_case_cpu > limit ||
+        (status == 137 && run_case_took >= wall_limit))); then
         run_case_verdict=timeout
     elif ((status != 0)); then
         run_case_verdict=crash

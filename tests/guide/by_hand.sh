@@ -32,7 +32,8 @@ for file in "$GUIDE_BUILD"/all-cases/{extra-cases,largest-cases}/*.{in,ans}; do
     cmp "$file" "judge/$(basename "$file")" || fail "judge/$(basename "$file") is not the build's"
 done
 
-mkdir other && cp -r judge other/
+mkdir other
+cp -r judge other/
 (cd other && run_block add-empty-case)
 cmp other/judge/32.in <(printf '\n') || fail "add-empty-case made 32.in otherwise than empty"
 cmp other/judge/32.ans <(printf 'O\n') || fail "add-empty-case made 32.ans otherwise than O"

@@ -105,7 +105,8 @@ done
 
 # The CMake scripts, with their paths as cmd gives them to CMake.
 block windows-largest-cases
-mkdir other && cp -r judge other/
+mkdir other
+cp -r judge other/
 (cd other && bash -euo pipefail -c "$(linux_paths)")
 [[ $(wc -c <other/judge/33.in) == 100001 && $(wc -c <other/judge/34.in) == 100001 ]] ||
     fail "largest-cases.cmake did not make cases 33 and 34 at 100000 characters"
