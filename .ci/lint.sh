@@ -3,6 +3,7 @@
 # then every shell script checked by shellcheck, then clang-tidy and
 # cppcheck through the lint workflow.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 git ls-files '*.cpp' '*.hpp' '*.c' '*.h' | xargs clang-format --dry-run --Werror
 # Every shell script: those named *.sh, and those whose first line starts

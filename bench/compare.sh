@@ -8,6 +8,7 @@
 #   the disk it is on decides much of the time. Default: a fresh folder in the
 #   temp folder, removed afterwards. The case files in FOLDER are replaced.
 set -euo pipefail
+shopt -s inherit_errexit
 
 build_dir=$(cd "$(dirname "$0")/../build/bench" && pwd)
 results=$(mktemp -d)

@@ -153,6 +153,29 @@ function(case_folder number variable)
     endif()
 endfunction()
 
+# How a document shows case NUMBER's input, in VARIABLE, `code` marked as
+# in Markdown: whole where it is short, by its ends where it
+# is long, and in words where the build makes it at the longest length.
+function(shown_input number variable)
+    set(input "${case_${number}_input}")
+    string(LENGTH "${input}" length)
+    if(case_${number}_source STREQUAL "largest" AND input STREQUAL "nest")
+        set(shown "`([{([{` … `}])}])`, the deepest nest at the longest length")
+    elseif(case_${number}_source STREQUAL "largest")
+        set(shown "`([{([{` …, openers alone at the longest length")
+    elseif(length EQUAL 0)
+        set(shown "(empty)")
+    elseif(length LESS_EQUAL 24)
+        set(shown "`${input}`")
+    else()
+        string(SUBSTRING "${input}" 0 6 head)
+        math(EXPR tail_start "${length} - 6")
+        string(SUBSTRING "${input}" ${tail_start} 6 tail)
+        set(shown "`${head}` … `${tail}`")
+    endif()
+    set(${variable} "${shown}" PARENT_SCOPE)
+endfunction()
+
 # NUMBERS, in order, as a text says them, in VARIABLE: "32", "33 and 34",
 # "11 to 31 and 35 to 54", "11, 14, 47 and 48".
 function(case_runs numbers variable)

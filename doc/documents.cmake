@@ -6,28 +6,6 @@
 #   write_cases_page(OUTPUT HEADERS PROSE) with the case list read, HEADERS
 #   and PROSE the files that write_solution_headers() wrote.
 
-# How the page shows an input: whole where it is short, by its ends where it
-# is long, and in words where the build makes it at the longest length.
-function(shown_input number variable)
-    set(input "${case_${number}_input}")
-    string(LENGTH "${input}" length)
-    if(case_${number}_source STREQUAL "largest" AND input STREQUAL "nest")
-        set(shown "`([{([{` … `}])}])`, the deepest nest at the longest length")
-    elseif(case_${number}_source STREQUAL "largest")
-        set(shown "`([{([{` …, openers alone at the longest length")
-    elseif(length EQUAL 0)
-        set(shown "(empty)")
-    elseif(length LESS_EQUAL 24)
-        set(shown "`${input}`")
-    else()
-        string(SUBSTRING "${input}" 0 6 head)
-        math(EXPR tail_start "${length} - 6")
-        string(SUBSTRING "${input}" ${tail_start} 6 tail)
-        set(shown "`${head}` … `${tail}`")
-    endif()
-    set(${variable} "${shown}" PARENT_SCOPE)
-endfunction()
-
 function(write_cases_page output headers prose)
     set(case_rows "| case | input | answer | what it is for |\n| --- | --- | --- | --- |\n")
     foreach(number IN LISTS case_numbers)

@@ -7,6 +7,7 @@
 # statement as PDF; removed, it leaves no file behind.
 # Usage: packaging/check_deb.sh DEB   (from the build folder that made it)
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "check_deb: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 (($# == 1)) || { echo "usage: $0 DEB" >&2; exit 2; }
 deb=$(realpath "$1")

@@ -6,6 +6,7 @@
 # statement as PDF. Needs Wine, and the problem preset's build beside it.
 # Usage: packaging/check_zip.sh ZIP   (from the checkout's top)
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "check_zip: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 (($# == 1)) || { echo "usage: $0 ZIP" >&2; exit 2; }
 zip=$(realpath "$1")

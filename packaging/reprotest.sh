@@ -5,6 +5,7 @@
 # the two. disorderfs, which shuffles the file order, needs /dev/fuse; where
 # there is none, that variation is left out, and this says so.
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "reprotest: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)

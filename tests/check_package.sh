@@ -28,6 +28,7 @@
 #        check_package.sh submissions PACKAGE FACTS CASE_LIST
 #        check_package.sh limits PACKAGE FACTS CASE_LIST SOLUTIONS
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 usage() {
     echo "usage: $0 files FORMAT PACKAGE FACTS CASE_LIST | submissions PACKAGE FACTS CASE_LIST |" \

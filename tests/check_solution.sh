@@ -18,6 +18,7 @@
 # Usage: check_solution.sh NAME HEADERS PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER
 #   NAME is the solution's name, HEADERS the build's solution-headers.txt.
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "check_solution: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 (($# == 6)) || {
     echo "usage: $0 NAME HEADERS PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER" >&2

@@ -3,6 +3,7 @@
 # error and no leak.
 # Usage: tests/valgrind.sh PROGRAM
 set -euo pipefail
+shopt -s inherit_errexit
 program=$(realpath "$1")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

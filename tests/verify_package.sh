@@ -22,6 +22,7 @@
 # Usage: verify_package.sh TOOLS legacy|2025-09 PACKAGE folder|zip problem|accepted|rejected
 #   TOOLS is the folder that holds verifyproblem and bt.
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "verify_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 (($# == 5)) || {
     echo "usage: $0 TOOLS legacy|2025-09 PACKAGE folder|zip problem|accepted|rejected" >&2

@@ -7,6 +7,7 @@
 # temp folder, removed at the end, and notes each block it ran in the file
 # that GUIDE_RAN names, for the check that every block runs.
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 root=$PWD

@@ -9,6 +9,7 @@
 #   DATA is a problem package's data folder (sample/ and secret/), for the
 #   statement without the empty string; EMPTY_CASE the empty case's input.
 set -euo pipefail
+shopt -s inherit_errexit
 trap 'echo "mutation: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 (($# == 2)) || { echo "usage: $0 DATA EMPTY_CASE" >&2; exit 2; }
 data=$(realpath "$1")
