@@ -119,8 +119,10 @@ foreach(source IN LISTS sources)
            "#define LONGEST_INPUT ${LONGEST}\n${shared_header}" text "${text}")
     # DOMjudge calls an answer of no output at all NO-OUTPUT, and checks each
     # jury submission's verdict against the verdicts its source expects,
-    # read from the tag to the end of its line.
-    if(verdict STREQUAL "wrong_answer" AND Prints_nothing_on)
+    # read from the tag to the end of its line. DOMjudge takes the legacy
+    # package; BAPCtools calls no output a wrong answer, and warns that it
+    # ignores the tag.
+    if(FORMAT STREQUAL "legacy" AND verdict STREQUAL "wrong_answer" AND Prints_nothing_on)
         string(PREPEND text "// @EXPECTED_RESULTS@: WRONG-ANSWER, NO-OUTPUT\n")
     endif()
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")

@@ -238,6 +238,8 @@ check_files() {
             results+=("$result")
         done <<<"$listed_results"
         ((${#results[@]} > 0)) || continue
+        # BAPCtools warns that it ignores them.
+        [[ $format == legacy ]] || fail "${path#"$package"/}: expected results in a $format package"
         tagged=$((tagged + 1))
         case $folder in
             wrong_answer) [[ " ${results[*]} " == *" WRONG-ANSWER "* ]] ||

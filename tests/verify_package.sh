@@ -99,8 +99,34 @@ case $format in
         ;;
     2025-09)
         if [[ $part == problem ]]; then
-            { "$tools/bt" pdf --problem "$name" && "$tools/bt" validate --problem "$name"; } >log 2>&1 ||
-                status=$?
+            # BAPCtools' generic checks take a lone line feed for an input
+            # that the validator must refuse. A statement that allows the
+            # empty string takes it, as its empty case shows, and bt warns
+            # and ends with status 1: there that check runs apart, and may
+            # give that warning and no other.
+            empty_case=false ones=$(find "$name/data" -name '*.in' -size 1c)
+            while IFS= read -r input; do
+                [[ -z $input || -n $(<"$input") ]] || empty_case=true
+            done <<<"$ones"
+            validate=(validate --problem "$name")
+            ! $empty_case || validate+=(--input --answer --overrides --invalid --valid-output
+                --generic invalid_answer invalid_output valid_output)
+            { "$tools/bt" pdf --problem "$name" && "$tools/bt" "${validate[@]}"; } >log 2>&1 || status=$?
+            if $empty_case && ((status == 0)); then
+                "$tools/bt" validate --no-bar --problem "$name" --generic invalid_input >generic 2>&1 ||
+                    status=$?
+                warned=$(grep -v -E '^(PROBLEM .*|LOG: Generated invalid test cases based on: .*|Generic Invalidation: Done|)$' \
+                    generic || true)
+                if ((status == 0)) && [[ -z $warned ]]; then
+                    :
+                elif ((status == 1)) && [[ $warned =~ ^Generic\ Invalidation:\ invalid_input/0/newline\ +was\ not\ properly\ rejected\ by\ input\ validation\.\ All\ validators\ accepted\.$ ]]; then
+                    status=0
+                    echo "bt's generic check of invalid inputs warns, as it must here, that a lone line feed is taken"
+                else
+                    cat generic >>log
+                    ((status != 0)) || status=1
+                fi
+            fi
         else
             "$tools/bt" run --problem "$name" "${folders[@]}" >log 2>&1 || status=$?
         fi
