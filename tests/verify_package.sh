@@ -71,6 +71,10 @@ count_judged() {
     echo ", $judged submissions judged as their folders say"
 }
 
+# FILE's text with each line that bt redrew on its own line, and without
+# terminal escapes.
+plain() { sed -e 's/\r/\n/g' "$1" | sed -e 's/\x1b\[[0-9;]*[A-Za-z]//g'; }
+
 status=0
 case $format in
     legacy)
@@ -115,8 +119,9 @@ case $format in
             if $empty_case && ((status == 0)); then
                 "$tools/bt" validate --no-bar --problem "$name" --generic invalid_input >generic 2>&1 ||
                     status=$?
-                warned=$(grep -v -E '^(PROBLEM .*|LOG: Generated invalid test cases based on: .*|Generic Invalidation: Done|)$' \
-                    generic || true)
+                warned=$(plain generic |
+                    grep -v -E '^(PROBLEM .*|LOG: Generated invalid test cases based on: .*|Generic Invalidation: Done| *)$' ||
+                    true)
                 if ((status == 0)) && [[ -z $warned ]]; then
                     :
                 elif ((status == 1)) && [[ $warned =~ ^Generic\ Invalidation:\ invalid_input/0/newline\ +was\ not\ properly\ rejected\ by\ input\ validation\.\ All\ validators\ accepted\.$ ]]; then
@@ -130,8 +135,9 @@ case $format in
         else
             "$tools/bt" run --problem "$name" "${folders[@]}" >log 2>&1 || status=$?
         fi
-        # Its progress bars redrawn, line by line.
-        sed 's/\r/\n/g' log | grep -v -E '\[[#-]+ +[0-9]+/[0-9]+\]' | grep -v '^ *$' >report || true
+        # Its progress bars redrawn, line by line, without the colours that
+        # it uses where CI is set.
+        plain log | grep -v -E '\[[#-]+ +[0-9]+/[0-9]+\]' | grep -v '^ *$' >report || true
         if ((status != 0)); then
             cat report
             fail "bt on the $taken_as of $name ($part) ended with status $status"
