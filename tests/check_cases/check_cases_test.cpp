@@ -235,8 +235,13 @@ const std::vector<Behaviour> behaviours = {
     {"crashes", "", "", {1, 2, 10}, "run-time error"},
     {"answers-then-crashes", "", "", {1, 2, 10}, "run-time error"},
     {"fails", "", "", {1, 2, 10}, "run-time error"},
-    {"spins", "0.5", "", {1, 2, 10}, "time limit exceeded", true},
-    {"sleeps", "0.5", "", {1, 2, 10}, "time limit exceeded", true},
+    // A limit in a fraction of a second, where the run may end before the
+    // solution has started.
+    {"spins", "0.5", "", {1, 2, 10}, "time limit exceeded"},
+    // A limit that leaves the solution time to start, on a busy machine
+    // under Wine too, so that its beat shows that it ran and then ended.
+    {"spins", "2", "", {1, 2, 10}, "time limit exceeded", true},
+    {"sleeps", "2", "", {1, 2, 10}, "time limit exceeded", true},
     // What a solution starts ends with it, whether it ended in time or not.
     {"leaves-a-spinning-child", "", "", {}, "", true},
     {"floods", "", "--output=1", {1, 2, 10}, "output limit exceeded"},
@@ -258,19 +263,19 @@ const std::vector<Behaviour> behaviours = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Solution, BehaviourTest, testing::ValuesIn(behaviours),
-    [](const testing::TestParamInfo<Behaviour>& instance) {
-        std::string name;
-        for (const char* part : {instance.param.name, instance.param.options}) {
-            for (const char* c = part; *c != '\0'; ++c) {
-                if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
-                    name += *c;
-                }
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Solution, BehaviourTest, testing::ValuesIn(behaviours),
+                         [](const testing::TestParamInfo<Behaviour>& instance) {
+                             std::string name;
+                             for (const char* part : {instance.param.name, instance.param.arguments,
+                                                      instance.param.options}) {
+                                 for (const char* c = part; *c != '\0'; ++c) {
+                                     if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+                                         name += *c;
+                                     }
+                                 }
+                             }
+                             return name;
+                         });
 
 #ifdef _WIN32
 bool under_wine()
