@@ -6,8 +6,20 @@
 # scripts, which CMake runs here on Linux, Wine having none. Needs Wine's
 # prefix ready, GUIDE_BUILD for what the C solutions' headers say, and a
 # judge folder of the Linux road's to compare with.
+# Usage: windows.sh [--check-only] SOLUTION...
+#   check-cases.exe runs on each SOLUTION named (of right, equal_counts,
+#   removes_pairs, crashes, recursive and lower_case), a few seconds a case
+#   under Wine, so a test takes some of them; --check-only leaves out the
+#   rest of the page.
 # shellcheck source=tests/guide/lib.sh
 source "$(dirname "$0")/lib.sh"
+check_only=false
+if [[ ${1:-} == --check-only ]]; then
+    check_only=true
+    shift
+fi
+(($# > 0)) || fail "no solution named to check"
+checked=("$@")
 [[ -f ${GUIDE_ZIP:-} && -d ${GUIDE_BUILD:-} ]] || fail "GUIDE_ZIP names no zip, or GUIDE_BUILD no build folder"
 tools=$(winepath --unix 'C:\Tools')
 [[ ! -e $tools ]] || fail "$tools is there already"
@@ -37,10 +49,17 @@ running_solutions() {
 }
 
 build_solutions right
-build_windows_solutions right equal_counts removes_pairs recursive
-printf 'int main(void) { return *(volatile int*)0; }\n' >"$scratch/crashes.c"
-printf '#include <stdio.h>\nint main(void) { return puts("o") < 0; }\n' >"$scratch/lower_case.c"
-for name in crashes lower_case; do
+mkdir -p "$scratch/solutions"
+for name in "${checked[@]}"; do
+    case $name in
+        right | equal_counts | removes_pairs | recursive)
+            build_windows_solutions "$name"
+            continue
+            ;;
+        crashes) printf 'int main(void) { return *(volatile int*)0; }\n' >"$scratch/$name.c" ;;
+        lower_case) printf '#include <stdio.h>\nint main(void) { return puts("o") < 0; }\n' >"$scratch/$name.c" ;;
+        *) fail "no solution '$name' to check" ;;
+    esac
     x86_64-w64-mingw32-gcc-posix -O2 -static -o "$scratch/solutions/$name.exe" "$scratch/$name.c"
 done
 judge_files=$((2 * $(awk -F '|' '$3 == "both"' "$GUIDE_BUILD/case-list.txt" | wc -l)))
@@ -55,7 +74,7 @@ expect_output "adding the cases" "" "$(run_cmd_text)"
 (($(count_entries judge) == judge_files)) || fail "judge holds $(count_entries judge) files, not $judge_files"
 
 block windows-check
-for name in right equal_counts removes_pairs crashes recursive lower_case; do
+for name in "${checked[@]}"; do
     cp "$scratch/solutions/$name.exe" ../solution.exe
     case $name in
         removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
@@ -82,6 +101,10 @@ for name in right equal_counts removes_pairs crashes recursive lower_case; do
     [[ -z $(running_solutions) ]] || fail "check-cases.exe left $name running"
 done
 [[ $(ls -A) == judge ]] || fail "check-cases.exe left files behind: $(ls -A)"
+if $check_only; then
+    echo "doc/windows.md's check-cases.exe on ${checked[*]}, under Wine"
+    exit 0
+fi
 
 # The conversion makes the judge folder the Linux road's, byte for byte.
 run_block convert-line-ends
