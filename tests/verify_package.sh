@@ -57,8 +57,12 @@ esac
 cd "$work"
 folders=()
 if [[ -n $verdicts ]]; then
-    mapfile -t folders < <(find "$name/submissions" -mindepth 1 -maxdepth 1 -type d -regextype egrep \
+    # Listed first: a listing that failed in a process substitution would
+    # leave nothing to judge.
+    listed=$(find "$name/submissions" -mindepth 1 -maxdepth 1 -type d -regextype egrep \
         -regex ".*/submissions/($verdicts)" | sort)
+    mapfile -t folders <<<"$listed"
+    [[ -n $listed ]] || fail "$name has no folder of $verdicts submissions"
     expected=$(find "${folders[@]}" -mindepth 1 -maxdepth 1 | wc -l)
     ((expected > 0)) || fail "$name has no submissions in $verdicts"
 fi
