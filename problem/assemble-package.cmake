@@ -6,14 +6,16 @@
 #   cmake -DFORMAT=legacy|2025-09 -DPACKAGE=... -DLIST=... -DJUDGE=...
 #         -DSOLUTIONS=... -DHEADERS=... -DCONFIGURED=... -DSUBMISSIONS=...
 #         -DPDF=... -DEMPTY_STRING=ON|OFF -DLONGEST=... -DSLOW_FROM=...
-#         -DTIME=... -P assemble-package.cmake
+#         -DTIME=... -DINVALID=... -P assemble-package.cmake
 # LIST is the case list, JUDGE the judge folder, SOLUTIONS the C solutions,
 # HEADERS what their headers say (solution-headers.txt in the build
 # folder), and CONFIGURED the folder that holds the files the build wrote
 # for the package: FORMAT.yaml (its problem.yaml), problem.en.tex,
 # validate.cpp and, for legacy, .timelimit. SUBMISSIONS holds the
 # submissions in other languages, in their verdicts' folders, and PDF is the
-# statement as PDF for legacy, or empty.
+# statement as PDF for legacy, or empty. INVALID holds the inputs that the
+# validator must refuse, each NAME.in and NAME.yaml, which 2025-09 takes as
+# its data/invalid_input/ and legacy has no place for.
 #
 # The two versions differ in where the statement stands, how each case's
 # description is given (N.desc; N.yaml), and where the answers' check is
@@ -75,6 +77,10 @@ foreach(number IN LISTS case_numbers)
         file(WRITE "${case}.yaml" "description: \"${description}\"\n")
     endif()
 endforeach()
+
+if(FORMAT STREQUAL "2025-09")
+    file(COPY "${INVALID}/" DESTINATION "${PACKAGE}/data/invalid_input")
+endif()
 
 # The submissions: each C solution in the folder of the verdict that its
 # header (HEADERS, as the build read them) gives it on these cases, with

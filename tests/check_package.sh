@@ -79,7 +79,7 @@ listed_data() {
 # those of the case list, naming each case that is missing or extra.
 compare_data() {
     local where=$1 listed=$2 description_file=$3 difference path number faults=""
-    difference=$(comm -3 <(listed_data "$description_file") <(grep -v '/test_group\.yaml$' <<<"$listed" | sort))
+    difference=$(comm -3 <(listed_data "$description_file") <(grep -v -E '/test_group\.yaml$|^data/invalid_input/' <<<"$listed" | sort))
     [[ -n $difference ]] || return 0
     while IFS= read -r path; do
         number=$(basename "$path")
@@ -143,6 +143,7 @@ check_files() {
             [[ $format == legacy && $path == problem_statement/problem.pdf && ${fact[statement_pdf]} == ON ]] ||
             [[ $path =~ ^data/(sample|secret)/[0-9]+\.(in|ans|$description_file)$ ]] ||
             [[ $format == 2025-09 && $path =~ ^data/(sample|secret)/test_group\.yaml$ ]] ||
+            [[ $format == 2025-09 && $path =~ ^data/invalid_input/[a-z0-9_]+\.(in|yaml)$ ]] ||
             [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/([a-z_]+\.(c|cpp|py|go)|[A-Z][A-Za-z]+\.(java|kt))$ ]] ||
             fail "$path: no part of a $format problem package"
     done <<<"$paths"
@@ -153,6 +154,7 @@ check_files() {
     for path in "$package"/data/*/*; do
         case $path in
             */test_group.yaml) ;;
+            */data/invalid_input/*.in) [[ -f ${path%.in}.yaml ]] || fail "$path has no description" ;;
             *.in) [[ -f ${path%.in}.ans ]] || fail "$path has no .ans" ;;
             *) [[ -f ${path%.*}.in ]] || fail "$path has no .in" ;;
         esac
@@ -218,6 +220,8 @@ check_files() {
             [[ $(<"$package/data/$group/test_group.yaml") == "output_validator_args: [case_sensitive]" ]] ||
                 fail "data/$group/test_group.yaml does not make the answers' check case-sensitive"
         done
+        [[ -d $package/data/invalid_input && -n $(find "$package/data/invalid_input" -name '*.in') ]] ||
+            fail "data/invalid_input holds no input that the validator must refuse"
     fi
 
     # DOMjudge checks each jury submission's verdict against the results that

@@ -158,6 +158,21 @@ std::vector<Junk> junk()
     return rows;
 }
 
+// The inputs of the list that the 2025-09 package holds as its invalid
+// inputs, for the legacy package too, which has no place for them.
+TEST(Validator, RejectsEveryInvalidInputOfTheList)
+{
+    int inputs = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(BRACKET_CASES_INVALID_INPUTS)) {
+        if (entry.path().extension() == ".in") {
+            const Validation validation = validate(read_bytes(entry.path()));
+            EXPECT_EQ(validation.status, rejected) << entry.path().filename();
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 0);
+}
+
 // A validator that lists what it refuses, not what it takes, lets the rest
 // through: every byte but the six brackets and the line feed is refused.
 TEST(Validator, RejectsEveryOtherByte)
