@@ -40,14 +40,23 @@ fs::path fresh_folder(const std::string& name)
     return folder;
 }
 
+// The validator the build made, or the one the environment's
+// BRACKET_CASES_VALIDATOR names: the mutation test runs these tests on
+// mutants of it.
+fs::path validator()
+{
+    const char* chosen = std::getenv("BRACKET_CASES_VALIDATOR");
+    return chosen != nullptr ? fs::path(chosen) : fs::path(BRACKET_CASES_VALIDATOR);
+}
+
 // Runs the validator on `input`, by way of a file in a fresh folder.
 Validation validate(const std::string& input)
 {
     const fs::path folder = fresh_folder("validator");
     std::ofstream(folder / "input", std::ios::binary) << input;
     const int status =
-        run_command(quoted_path(BRACKET_CASES_VALIDATOR) + " < " + quoted_path(folder / "input") +
-                    " 2> " + quoted_path(folder / "reason"));
+        run_command(quoted_path(validator()) + " < " + quoted_path(folder / "input") + " 2> " +
+                    quoted_path(folder / "reason"));
     Validation validation{status, read_bytes(folder / "reason")};
     fs::remove_all(folder);
     return validation;
