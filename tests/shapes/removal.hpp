@@ -3,8 +3,9 @@
 // a time; what is left must be nothing. Its mistakes: a pair left out of the
 // condition or of the body; too few rounds, a fixed number of them or one
 // fewer than half the length, where a nest deeper than that needs one a
-// level; and a scan that wraps round, pairing the last character with the
-// first.
+// level; a scan that wraps round, pairing the last character with the
+// first; and removal of the first occurrence of an opener's pair, a step
+// for each position of the string, in too few passes.
 #pragma once
 
 #include <functional>
@@ -80,6 +81,28 @@ inline Answer wrapping_removal_answer(const std::string& input)
     return text.empty();
 }
 
+// Pair removal a step for each position of the original string, in a fixed
+// number of passes over them: at each opener's position, the first
+// occurrence of that opener's pair in what is left goes. A pair whose step
+// comes before its inside is gone waits for the next pass, so that too few
+// passes leave a nest whose kinds alternate in the wrong order.
+inline Answer first_occurrence_removal_answer(const std::string& input, std::size_t passes)
+{
+    std::string text = input;
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        for (const char bracket : input) {
+            if (!is_opener(bracket)) {
+                continue;
+            }
+            const std::size_t at = text.find(std::string{bracket, closer_of(bracket)});
+            if (at != std::string::npos) {
+                text.erase(at, 2);
+            }
+        }
+    }
+    return text.empty();
+}
+
 // Pair removal looks at the whole string at once: its machine keeps the
 // string read so far, which is its state.
 template <typename Removal>
@@ -129,6 +152,13 @@ inline std::vector<Cell> removal_cells()
     add("RoundsOneFewerThanHalfTheLength",
         {brackets, brackets, [](std::size_t n) { return n / 2 == 0 ? 0 : n / 2 - 1; }});
     cells.push_back(removal_cell("ScanThatWrapsRound", wrapping_removal_answer));
+    for (std::size_t passes = 1; passes <= 3; ++passes) {
+        cells.push_back(removal_cell("FirstOccurrenceAtEachPositionIn" + std::to_string(passes) +
+                                         (passes == 1 ? "Pass" : "Passes"),
+                                     [passes](const std::string& text) {
+                                         return first_occurrence_removal_answer(text, passes);
+                                     }));
+    }
     return cells;
 }
 

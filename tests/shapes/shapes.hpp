@@ -9,6 +9,7 @@
 #include "counts.hpp"
 #include "length_checks.hpp"
 #include "model.hpp"
+#include "partner.hpp"
 #include "push_unmatched.hpp"
 #include "removal.hpp"
 #include "stack.hpp"
@@ -17,8 +18,8 @@ namespace shapes {
 
 inline std::vector<Shape> solution_shapes()
 {
-    // Pair removal takes quadratic time on a deep nest, which the cases at the
-    // largest length show by time alone.
+    // Pair removal and partner search take quadratic time on a deep nest,
+    // which the cases at the largest length show by time alone.
     constexpr std::size_t quadratic_longest = 1000;
     return {
         {"PlainStack", checker_of(StackMachine{right_stack_rules}), stack_cells()},
@@ -28,6 +29,8 @@ inline std::vector<Shape> solution_shapes()
         {"PairRemoval", [](const std::string& text) { return removal_answer(text, {}); },
          removal_cells(), quadratic_longest},
         {"LengthChecksBeforeAStack", checker_of(LengthMachine{}), length_cells()},
+        {"PartnerSearch", [](const std::string& text) { return partner_answer(text, {}); },
+         partner_cells(), quadratic_longest},
     };
 }
 
