@@ -25,7 +25,9 @@ import subprocess
 import sys
 import tempfile
 
-import mutants
+# Nothing written beside the sources, where the tests run from.
+sys.dont_write_bytecode = True
+import mutants  # noqa: E402
 
 MUTATED = ["src/bracket_case.cpp", "src/case_set.cpp", "src/windows_random.hpp", "check/answer.cpp"]
 # The unit tests of that code, and the suites of theirs that test it.
@@ -110,9 +112,7 @@ class Runner:
             return None
         if not report.exists():
             return None
-        tests = json.loads(report.read_text())
-        return [test_name(suite["name"], test["name"]) for suite in tests["testsuites"]
-                for test in suite["testsuite"] if test.get("failures")]
+        return [test_name(*name.split(".", 1)) for name in mutants.gtest_report(report)[1]]
 
     def all_tests(self):
         program = self.link(self.work / "tests", self.test_objects)
@@ -203,9 +203,7 @@ def main():
                 print(f"  survives the unit tests: {relative} line {mutant.line}: {mutant.description}; "
                       f"the probe prints {detail!r}")
                 failed = True
-    for test in sorted(tests - killers):
-        print(f"  the unit test {test} kills no mutant: it asserts nothing a mutant changes")
-        failed = True
+    failed = mutants.report_idle_tests(tests, killers) or failed
     return 1 if failed else 0
 
 

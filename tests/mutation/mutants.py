@@ -8,6 +8,7 @@ a string of brackets into the next bracket. A mutant is the whole source
 with one change; some do not compile, and the caller leaves those out.
 """
 
+import json
 import re
 
 BRACKETS = "()[]{}"
@@ -141,3 +142,19 @@ def mutants(source):
                 continue
             replace(start, found[last][2] + 1, "", "if statement deleted")
     return result
+
+
+def gtest_report(path):
+    """The tests that a GoogleTest JSON report names, and those that failed."""
+    suites = json.loads(path.read_text())["testsuites"]
+    names = [(f"{suite['name']}.{test['name']}", bool(test.get("failures")))
+             for suite in suites for test in suite["testsuite"]]
+    return [name for name, _ in names], [name for name, failed in names if failed]
+
+
+def report_idle_tests(tests, killers):
+    """Names each of TESTS that killed no mutant; whether one did not."""
+    idle = sorted(set(tests) - set(killers))
+    for test in idle:
+        print(f"  the unit test {test} kills no mutant: it asserts nothing a mutant changes")
+    return bool(idle)

@@ -16,7 +16,6 @@ Usage: validator.py SOURCE SHORTEST LONGEST DATA COMPILER [UNIT_TESTS]
 """
 
 import concurrent.futures
-import json
 import os
 import pathlib
 import re
@@ -24,7 +23,9 @@ import subprocess
 import sys
 import tempfile
 
-import mutants
+# Nothing written beside the sources, where the tests run from.
+sys.dont_write_bytecode = True
+import mutants  # noqa: E402
 
 # The unit tests that run the validator.
 UNIT_TEST_FILTER = "Validator.*:*ValidatorJunkTest.*"
@@ -256,12 +257,9 @@ def check(work, source_path, shortest, longest, data, compiler, unit_tests):
             subprocess.run([unit_tests, f"--gtest_filter={UNIT_TEST_FILTER}",
                             f"--gtest_output=json:{report}"], env=environment,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
-            tests = json.loads(report.read_text())
+            results = mutants.gtest_report(report)
             report.unlink()
-            return [f"{suite['name']}.{test['name']}" for suite in tests["testsuites"]
-                    for test in suite["testsuite"]], \
-                   [f"{suite['name']}.{test['name']}" for suite in tests["testsuites"]
-                    for test in suite["testsuite"] if test.get("failures")]
+            return results
 
         workers = len(os.sched_getaffinity(0))
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
@@ -280,9 +278,7 @@ def check(work, source_path, shortest, longest, data, compiler, unit_tests):
             print(f"  survives the unit tests: {named(number)}" +
                   (f"; killed by {shown(witness)}" if witness else ""))
             failed = True
-        for test in sorted(all_tests - killers):
-            print(f"  the unit test {test} kills no mutant: it asserts nothing a mutant changes")
-            failed = True
+        failed = mutants.report_idle_tests(all_tests, killers) or failed
     return 1 if failed else 0
 
 
