@@ -68,7 +68,10 @@ class Runner:
         self.libraries = [str(build_dir / library) for library in LIBRARIES]
         self.test_objects = [self.object_of(source) for source in TEST_SOURCES]
         self.probe = self.compile_probe(work, [])
-        self.expected = self.print_of(self.link(work / "probe", [self.probe]))
+        probe = self.link(work / "probe", [self.probe])
+        if probe is None:
+            sys.exit(f"core: the probe does not link with the objects of {build_dir}")
+        self.expected = self.print_of(probe)
 
     def command_of(self, relative):
         return self.commands[(self.source_dir / relative).resolve()][0]
