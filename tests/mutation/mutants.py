@@ -1,10 +1,11 @@
 """First-order mutants of a C++ source, by the classic operators: each
 relational operator into the others, && and || into each other, + and -,
 * and /, ++ and -- into each other, each integer constant into itself plus
-one, minus one and 0, each if's condition negated, each if's statement
-deleted, each character literal in code into a line feed, a tab, a NUL, a
-carriage return or a space (a line feed into the rest), and each bracket of
-a string of brackets into the next bracket. A mutant is the whole source
+one, minus one and 0, each condition of an if, a for or a while negated,
+each if and each expression statement deleted, each character literal in
+code into a line feed, a tab, a NUL, a carriage return or a space (a line
+feed into the rest), and each bracket of a string of brackets into the next
+bracket. A mutant is the whole source
 with one change; some do not compile, and the caller leaves those out.
 """
 
@@ -124,6 +125,25 @@ def mutants(source):
                 other = BRACKETS[(BRACKETS.index(bracket) + 1) % len(BRACKETS)]
                 at = start + 1 + position
                 replace(at, at + 1, other, f"{bracket} of {text} into {other}")
+        elif kind == "word" and text in ("for", "while") and found[index + 1][1] == "(":
+            close = matching(found, index + 1)
+            parts = [index + 1]
+            depth = 0
+            for inner in range(index + 1, close):
+                depth += {"(": 1, ")": -1}.get(found[inner][1], 0)
+                if depth == 1 and found[inner][1] == ";":
+                    parts.append(inner)
+            # A for's condition, between its two semicolons; a while's, all of it.
+            if text == "while":
+                first, last = index + 1, close
+            elif len(parts) == 3 and parts[2] > parts[1] + 1:
+                first, last = parts[1], parts[2]
+            else:
+                continue
+            condition_start = found[first + 1][2]
+            condition_end = found[last][2]
+            condition = source[condition_start:condition_end]
+            replace(condition_start, condition_end, f"!({condition})", "condition negated")
         elif kind == "word" and text == "if" and found[index + 1][1] == "(":
             close = matching(found, index + 1)
             condition_start = found[index + 2][2]
@@ -141,6 +161,27 @@ def mutants(source):
             if last + 1 < len(found) and found[last + 1][1] == "else":
                 continue
             replace(start, found[last][2] + 1, "", "if statement deleted")
+    # Each expression statement deleted: one that follows a semicolon or a
+    # brace, outside any parentheses, and ends before any brace. A return
+    # stays, where a function would end without its value; a declaration
+    # deleted does not compile.
+    depth = 0
+    for index, (kind, text, start) in enumerate(found):
+        before = found[index - 1][1] if index > 0 else ";"
+        if depth == 0 and before in (";", "{", "}") and text not in ("return", "}", "{", ";") and \
+                kind in ("word", "operator") and index not in skip:
+            last = index
+            inner = 0
+            while last < len(found) and not (inner == 0 and found[last][1] == ";"):
+                if inner == 0 and found[last][1] in ("{", "}"):
+                    break
+                inner += {"(": 1, ")": -1}.get(found[last][1], 0)
+                last += 1
+            if last < len(found) and found[last][1] == ";" and \
+                    text not in ("if", "for", "while", "else", "switch", "case", "default", "do"):
+                replace(start, found[last][2] + 1, "", "statement deleted")
+        depth += {"(": 1, ")": -1}.get(text, 0)
+    result.sort(key=lambda mutant: mutant.start)
     return result
 
 
