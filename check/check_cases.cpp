@@ -20,6 +20,15 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 #include "answer.hpp"
 #include "failure.hpp"
 #include "judge_folder.hpp"
@@ -127,11 +136,32 @@ int check(const Options& options)
     return ok == static_cast<int>(cases.size()) ? all_ok : some_failed;
 }
 
+// The command line without the program's name, in UTF-8, which holds every
+// letter of a path: on Windows from the command line's UTF-16, where the
+// narrow arguments have only what the ANSI code page holds.
+std::vector<std::string> arguments_of(int argc, char** argv)
+{
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(fs::path(wide[i]).u8string());
+    }
+    LocalFree(wide);
+    return arguments;
+#else
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = arguments_of(argc, argv);
     std::string complaint;
     const std::optional<Options> options = parse_options(arguments, complaint);
     if (!options) {

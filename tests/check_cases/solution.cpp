@@ -5,6 +5,7 @@
 // still run by adding a byte every few milliseconds to the file that its
 // second argument names, where it has one; a third argument is a number of
 // MiB for those that take one.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <shellapi.h>
 #else
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -110,6 +112,8 @@ void start_a_spinning_child(bool escaped)
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    // No standard handles at all, so not the output either.
+    startup.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION process{};
     // Its heartbeat's path in UTF-16, as the caller gave it in UTF-8; the
     // child holds none of this one's handles, so not its output either.
