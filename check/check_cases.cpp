@@ -106,10 +106,49 @@ Solution solution_of(const Options& options)
     return solution;
 }
 
+// Unpacks the problem package's zip ZIP into FOLDER with the archivers
+// that systems have: bsdtar or unzip, and Windows' own tar. Throws a
+// Failure where none of them could.
+void unpack(const fs::path& zip, const fs::path& folder)
+{
+#ifdef _WIN32
+    const std::wstring command = L"\"tar -xf \"" + zip.wstring() + L"\" -C \"" +
+                                 folder.wstring() + L"\" 2>NUL\"";
+    const bool unpacked = _wsystem(command.c_str()) == 0;
+#else
+    const auto quoted = [](const fs::path& path) {
+        std::string text = "'";
+        for (const char c : path.string()) {
+            text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        return text + "'";
+    };
+    const std::string command = "{ bsdtar -xf " + quoted(zip) + " -C " + quoted(folder) +
+                                " || unzip -qq " + quoted(zip) + " -d " + quoted(folder) +
+                                "; } >/dev/null 2>&1 </dev/null";
+    const bool unpacked = std::system(command.c_str()) == 0;
+#endif
+    if (!unpacked) {
+        throw Failure{zip.u8string(), "can't be unpacked, with bsdtar, unzip or tar"};
+    }
+}
+
 int check(const Options& options)
 {
     prepare_to_run();
-    const std::vector<JudgeCase> cases = judge_cases(fs::u8path(options.cases));
+    // A package's zip is unpacked into a folder of its own, apart from the
+    // runs' folders.
+    const fs::path cases_path = fs::u8path(options.cases);
+    std::error_code error;
+    std::optional<ScratchFolder> unpacked;
+    std::vector<JudgeCase> cases;
+    if (fs::is_regular_file(cases_path, error)) {
+        unpacked.emplace();
+        unpack(fs::absolute(cases_path, error), unpacked->path());
+        cases = judge_cases(unpacked->path());
+    } else {
+        cases = judge_cases(cases_path);
+    }
     const Solution solution = solution_of(options);
     ScratchFolder scratch;
     int ok = 0;
@@ -124,7 +163,10 @@ int check(const Options& options)
             run_solution(solution, judge_case.input, working_folder, options.limits, answer);
         const char* verdict = verdict_of(run, answer, options.limits);
         ok += std::string(verdict) == "ok" ? 1 : 0;
-        const std::string name = judge_case.input.u8string();
+        // A case of a zip by its path in the zip.
+        const std::string name =
+            unpacked ? (cases_path / judge_case.input.lexically_relative(unpacked->path())).u8string()
+                     : judge_case.input.u8string();
         if (run.processor_time > slowest_time) {
             slowest = name;
             slowest_time = run.processor_time;

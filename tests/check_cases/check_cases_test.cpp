@@ -701,6 +701,19 @@ TEST_F(CheckCasesTest, ChecksTheCasesOfAPackage)
     EXPECT_EQ(without_times(check.printed),
               "package/data/sample/1.in: ok\npackage/data/secret/2.in: ok\n"
               "package/data/secret/group/3.in: ok\n3 of 3 ok\n");
+
+    // The same from the package's zip, its cases named by their paths in it.
+    ASSERT_EQ(run_command("cd " + quoted_path(folder() / "package") +
+                          " && cmake -E tar cf ../package.zip --format=zip data"),
+              0);
+    fs::remove_all(folder() / "package");
+    const Check zipped = run("right", "--cases=package.zip");
+    EXPECT_EQ(zipped.status, 0) << zipped.errors;
+    EXPECT_EQ(without_times(zipped.printed),
+              "package.zip/data/sample/1.in: ok\npackage.zip/data/secret/2.in: ok\n"
+              "package.zip/data/secret/group/3.in: ok\n3 of 3 ok\n");
+    fs::remove(folder() / "package.zip");
+    expect_nothing_left();
 }
 
 // A command's arguments that name a file here reach it as full paths, so
