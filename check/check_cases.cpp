@@ -25,8 +25,8 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 #include "answer.hpp"
@@ -47,8 +47,7 @@ constexpr int not_checked = 2;
 // The verdict in the order DOMjudge gives it: a limit of time or memory,
 // then a run-time error, then the output's limit, then no output at all,
 // then the answer.
-const char* verdict_of(const RunResult& run, const AnswerComparison& answer,
-                       const Limits& limits)
+const char* verdict_of(const RunResult& run, const AnswerComparison& answer, const Limits& limits)
 {
     switch (run.ending) {
         case Ending::time_limit:
@@ -112,8 +111,8 @@ Solution solution_of(const Options& options)
 void unpack(const fs::path& zip, const fs::path& folder)
 {
 #ifdef _WIN32
-    const std::wstring command = L"\"tar -xf \"" + zip.wstring() + L"\" -C \"" +
-                                 folder.wstring() + L"\" 2>NUL\"";
+    const std::wstring command =
+        L"\"tar -xf \"" + zip.wstring() + L"\" -C \"" + folder.wstring() + L"\" 2>NUL\"";
     const bool unpacked = _wsystem(command.c_str()) == 0;
 #else
     const auto quoted = [](const fs::path& path) {
@@ -165,8 +164,9 @@ int check(const Options& options)
         ok += std::string(verdict) == "ok" ? 1 : 0;
         // A case of a zip by its path in the zip.
         const std::string name =
-            unpacked ? (cases_path / judge_case.input.lexically_relative(unpacked->path())).u8string()
-                     : judge_case.input.u8string();
+            unpacked
+                ? (cases_path / judge_case.input.lexically_relative(unpacked->path())).u8string()
+                : judge_case.input.u8string();
         if (run.processor_time > slowest_time) {
             slowest = name;
             slowest_time = run.processor_time;

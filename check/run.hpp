@@ -25,8 +25,8 @@ enum class Ending {
 
 struct RunResult {
     Ending ending = Ending::exited;
-    bool clean_exit = false;          // ended by itself, with status 0
-    std::uint64_t output_bytes = 0;   // what it wrote, up to the limit and one byte
+    bool clean_exit = false;                      // ended by itself, with status 0
+    std::uint64_t output_bytes = 0;               // what it wrote, up to the limit and one byte
     std::chrono::milliseconds processor_time{0};  // of every process of the run
 };
 

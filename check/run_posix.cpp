@@ -220,7 +220,8 @@ CgroupRoots find_cgroup_roots()
         rest >> type >> source >> options;
         if (type == "cgroup2") {
             unified_mount = mount_point;
-        } else if (type == "cgroup" && ("," + options + ",").find(",memory,") != std::string::npos) {
+        } else if (type == "cgroup" &&
+                   ("," + options + ",").find(",memory,") != std::string::npos) {
             memory_mount = mount_point;
         }
     }
@@ -268,8 +269,8 @@ public:
     explicit RunCgroups(std::uint64_t memory_limit)
     {
         static int runs = 0;
-        const std::string name = "/check-cases-" + std::to_string(getpid()) + "-" +
-                                 std::to_string(++runs);
+        const std::string name =
+            "/check-cases-" + std::to_string(getpid()) + "-" + std::to_string(++runs);
         const CgroupRoots& roots = cgroup_roots();
         if (!roots.unified.empty() && mkdir((roots.unified + name).c_str(), 0755) == 0) {
             unified_ = roots.unified + name;
@@ -316,15 +317,15 @@ public:
     // The processor time of every process that has been in the run.
     milliseconds processor_time() const
     {
-        return milliseconds(
-            field(small_file(unified_ + "/cpu.stat"), "usage_usec").value_or(0) / 1000);
+        return milliseconds(field(small_file(unified_ + "/cpu.stat"), "usage_usec").value_or(0) /
+                            1000);
     }
 
     // Whether the memory cgroup's limit ended a process of the run.
     bool memory_limit_reached() const
     {
-        const std::string events = small_file(
-            memory_ + (memory_ == unified_ ? "/memory.events" : "/memory.oom_control"));
+        const std::string events =
+            small_file(memory_ + (memory_ == unified_ ? "/memory.events" : "/memory.oom_control"));
         return field(events, "oom_kill").value_or(0) > 0;
     }
 
@@ -422,8 +423,7 @@ std::uint64_t proportional_bytes(const std::vector<pid_t>& processes)
 {
     std::uint64_t total = 0;
     for (const pid_t process : processes) {
-        const std::string rollup =
-            small_file("/proc/" + std::to_string(process) + "/smaps_rollup");
+        const std::string rollup = small_file("/proc/" + std::to_string(process) + "/smaps_rollup");
         const std::size_t start = rollup.find("\nPss:");
         if (start != std::string::npos) {
             total += number_in(rollup.substr(start + 5)) * 1024;
@@ -511,10 +511,12 @@ public:
         end_every_process();
         read_errors();
         RunResult result{Ending::exited, false, written_, processor_time()};
-        const bool own_time_limit = WIFSIGNALED(child_status_) && WTERMSIG(child_status_) == SIGXCPU;
+        const bool own_time_limit =
+            WIFSIGNALED(child_status_) && WTERMSIG(child_status_) == SIGXCPU;
         if (own_time_limit || result.processor_time > limits_.time) {
             result.ending = Ending::time_limit;
-        } else if (over_memory_limit(Clock::time_point::max()) || peak_bytes_ > limits_.memory_bytes) {
+        } else if (over_memory_limit(Clock::time_point::max()) ||
+                   peak_bytes_ > limits_.memory_bytes) {
             result.ending = Ending::memory_limit;
         }
         result.clean_exit = result.ending == Ending::exited && WIFEXITED(child_status_) &&
@@ -628,8 +630,8 @@ private:
                 return ended == 0;
             }
             ended_time_ += of_timeval(usage.ru_utime) + of_timeval(usage.ru_stime);
-            peak_bytes_ = std::max<std::uint64_t>(peak_bytes_,
-                                                  static_cast<std::uint64_t>(usage.ru_maxrss) * 1024);
+            peak_bytes_ = std::max<std::uint64_t>(
+                peak_bytes_, static_cast<std::uint64_t>(usage.ru_maxrss) * 1024);
             if (ended == child_) {
                 child_status_ = status;
                 child_running_ = false;
@@ -699,16 +701,17 @@ struct Start {
 
 void set_limit(int resource, rlim_t soft, rlim_t hard)
 {
-    rlimit limit{};
+    rlimit limit{soft, hard};
+    if (setrlimit(resource, &limit) == 0) {
+        return;
+    }
+    // A user without the privilege can't raise a hard limit: then as far as
+    // it goes.
     getrlimit(resource, &limit);
-    // An unprivileged user can't raise a hard limit: then as far as it goes.
     const rlim_t most = limit.rlim_max;
     limit.rlim_max = most == RLIM_INFINITY ? hard : std::min(hard, most);
     limit.rlim_cur = std::min(soft, limit.rlim_max);
-    if (setrlimit(resource, &limit) != 0) {
-        limit.rlim_max = most;
-        setrlimit(resource, &limit);
-    }
+    setrlimit(resource, &limit);
 }
 
 // In the child, between fork and exec: only calls that are safe there.
@@ -757,9 +760,8 @@ void set_limit(int resource, rlim_t soft, rlim_t hard)
         // No descriptor but the standard three, whatever the caller left
         // open: exec_status closes on exec.
 #if defined(__linux__) && defined(SYS_close_range)
-        const auto first = static_cast<unsigned>(std::max({start.input, start.output, start.errors,
-                                                           start.exec_status}) +
-                                                 1);
+        const auto first = static_cast<unsigned>(
+            std::max({start.input, start.output, start.errors, start.exec_status}) + 1);
         for (int fd = 3; fd < static_cast<int>(first); ++fd) {
             if (fd != start.exec_status) {
                 close(fd);
@@ -839,8 +841,9 @@ std::string start_failure(const std::string& path, int error)
         }
     }
     if (error == EACCES && fs::is_regular_file(path)) {
-        return reason(error) + "; a script that may not be run goes after -- with its "
-                               "interpreter, as in: check-cases -- python3 FILE";
+        return reason(error) +
+               "; a script that may not be run goes after -- with its "
+               "interpreter, as in: check-cases -- python3 FILE";
     }
     return reason(error);
 }

@@ -132,8 +132,8 @@ public:
     std::chrono::milliseconds processor_time() const
     {
         JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
-        if (!QueryInformationJobObject(job_.get(), JobObjectBasicAccountingInformation,
-                                       &accounting, sizeof accounting, nullptr)) {
+        if (!QueryInformationJobObject(job_.get(), JobObjectBasicAccountingInformation, &accounting,
+                                       sizeof accounting, nullptr)) {
             return std::chrono::milliseconds(0);
         }
         // In units of 100 ns.
@@ -279,9 +279,9 @@ std::optional<std::wstring> variable(const wchar_t* name)
 std::wstring environment_of_run(const fs::path& temp)
 {
     std::wstring block;
-    for (const wchar_t* name : {L"SystemRoot", L"SystemDrive", L"windir", L"PATH", L"PATHEXT",
-                                L"ComSpec", L"NUMBER_OF_PROCESSORS", L"PROCESSOR_ARCHITECTURE",
-                                L"JAVA_HOME"}) {
+    for (const wchar_t* name :
+         {L"SystemRoot", L"SystemDrive", L"windir", L"PATH", L"PATHEXT", L"ComSpec",
+          L"NUMBER_OF_PROCESSORS", L"PROCESSOR_ARCHITECTURE", L"JAVA_HOME"}) {
         if (const std::optional<std::wstring> value = variable(name)) {
             block += std::wstring(name) + L"=" + *value + L'\0';
         }
@@ -375,11 +375,10 @@ RunResult run_solution(const Solution& solution, const fs::path& input,
     std::wstring environment = environment_of_run(temp);
     PROCESS_INFORMATION process{};
     // Suspended until it is in the job, so that nothing it starts escapes.
-    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, TRUE,
-                        CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT |
-                            EXTENDED_STARTUPINFO_PRESENT,
-                        environment.data(), working_folder.c_str(), &startup.StartupInfo,
-                        &process)) {
+    if (!CreateProcessW(
+            path.c_str(), command.data(), nullptr, nullptr, TRUE,
+            CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT,
+            environment.data(), working_folder.c_str(), &startup.StartupInfo, &process)) {
         throw Failure{solution.name, last_error_text()};
     }
     Handle process_handle(process.hProcess);
@@ -473,7 +472,8 @@ RunResult run_solution(const Solution& solution, const fs::path& input,
             result.ending = Ending::memory_limit;
             break;
         }
-        ended = ended || WaitForSingleObject(process_handle.get(), poll_milliseconds) == WAIT_OBJECT_0;
+        ended =
+            ended || WaitForSingleObject(process_handle.get(), poll_milliseconds) == WAIT_OBJECT_0;
         if (ended && !output_ended) {
             Sleep(1);
         }

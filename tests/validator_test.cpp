@@ -76,7 +76,10 @@ OwnCases make_own_cases(const std::vector<std::pair<std::string, std::string>>& 
         " -DCASES=" + quoted_path(folder / "cases") +
         " -DOUTPUT=" + quoted_path(folder / "own.zip") + " -P " +
         quoted_path(BRACKET_CASES_OWN_CASES) + " > " + quoted_path(folder / "printed") + " 2>&1");
-    OwnCases made{status, read_bytes(folder / "printed"), fs::exists(folder / "own.zip"), {},
+    OwnCases made{status,
+                  read_bytes(folder / "printed"),
+                  fs::exists(folder / "own.zip"),
+                  {},
                   (folder / "cases").u8string()};
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().u8string();
@@ -229,8 +232,8 @@ TEST_P(OwnCasesRefusedTest, OnALineThatNamesItAndSaysWhy)
     EXPECT_NE(made.status, 0);
     EXPECT_FALSE(made.made);
     EXPECT_EQ(made.left, std::vector<std::string>{});
-    const std::string line = "refused: " + made.folder + "/" + refused.case_name +
-                             ".in: " + refused.reason + "\n";
+    const std::string line =
+        "refused: " + made.folder + "/" + refused.case_name + ".in: " + refused.reason + "\n";
     EXPECT_NE(made.printed.find(line), std::string::npos) << made.printed;
     std::size_t refusals = 0;
     for (std::size_t at = made.printed.find("refused: "); at != std::string::npos;
@@ -244,15 +247,14 @@ TEST_P(OwnCasesRefusedTest, OnALineThatNamesItAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Case, OwnCasesRefusedTest,
-    testing::Values(
-        Refused{"Empty", "empty", "", "it is empty"},
-        Refused{"NoLineFeed", "open", "()", "its line does not end with a line feed"},
-        Refused{"ANameWithASemicolon", "my;case", "()\n",
-                "its name is no name a problem package takes"},
-        Refused{"OverTheLongest", "long", brackets(longest + 1) + "\n",
-                "its string has " + std::to_string(longest + 1) +
-                    " characters, and the statement allows " + std::to_string(shortest) + " to " +
-                    std::to_string(longest)}),
+    testing::Values(Refused{"Empty", "empty", "", "it is empty"},
+                    Refused{"NoLineFeed", "open", "()", "its line does not end with a line feed"},
+                    Refused{"ANameWithASemicolon", "my;case", "()\n",
+                            "its name is no name a problem package takes"},
+                    Refused{"OverTheLongest", "long", brackets(longest + 1) + "\n",
+                            "its string has " + std::to_string(longest + 1) +
+                                " characters, and the statement allows " +
+                                std::to_string(shortest) + " to " + std::to_string(longest)}),
     [](const testing::TestParamInfo<Refused>& instance) {
         return std::string(instance.param.test_name);
     });
@@ -261,8 +263,9 @@ TEST(OwnCases, SayWhenTheyMadeWindowsLineEndsLineFeeds)
 {
     const OwnCases made = make_own_cases({{"windows", "([])\r\n"}, {"unix", "()\n"}});
     EXPECT_EQ(made.status, 0) << made.printed;
-    EXPECT_NE(made.printed.find(made.folder + "/windows.in: its Windows line end made a line feed\n"),
-              std::string::npos)
+    EXPECT_NE(
+        made.printed.find(made.folder + "/windows.in: its Windows line end made a line feed\n"),
+        std::string::npos)
         << made.printed;
     EXPECT_EQ(made.printed.find("unix.in: its Windows"), std::string::npos) << made.printed;
     EXPECT_EQ(made.left, std::vector<std::string>{});

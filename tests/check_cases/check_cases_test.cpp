@@ -149,8 +149,8 @@ protected:
 
     std::string solution_command(const std::string& behaviour, int mebibytes = 8) const
     {
-        return quoted_path(test_solution) + " " + behaviour + " " + quoted_path(heartbeat()) +
-               " " + std::to_string(mebibytes);
+        return quoted_path(test_solution) + " " + behaviour + " " + quoted_path(heartbeat()) + " " +
+               std::to_string(mebibytes);
     }
 
     // Runs check-cases in folder() with COMMAND_LINE.
@@ -340,12 +340,12 @@ INSTANTIATE_TEST_SUITE_P(Memory, BehaviourTest, testing::ValuesIn(memory_behavio
                          behaviour_name);
 INSTANTIATE_TEST_SUITE_P(Memory, WithoutCgroupTest, testing::ValuesIn(memory_behaviours),
                          behaviour_name);
-INSTANTIATE_TEST_SUITE_P(
-    Time, WithoutCgroupTest,
-    testing::Values(Behaviour{"spins-in-two-threads", "--time=0.6", all, "time limit exceeded"},
-                    Behaviour{"sleeps-a-little", "--time=0.5", {}, ""},
-                    Behaviour{"leaves-an-escaped-child", "", {}, "", true}),
-    behaviour_name);
+INSTANTIATE_TEST_SUITE_P(Time, WithoutCgroupTest,
+                         testing::Values(Behaviour{"spins-in-two-threads", "--time=0.6", all,
+                                                   "time limit exceeded"},
+                                         Behaviour{"sleeps-a-little", "--time=0.5", {}, ""},
+                                         Behaviour{"leaves-an-escaped-child", "", {}, "", true}),
+                         behaviour_name);
 #endif
 
 std::string behaviour_name(const testing::TestParamInfo<Behaviour>& instance)
@@ -521,7 +521,8 @@ bool memory_cgroup_at_hand()
     std::ifstream groups("/proc/self/cgroup");
     for (std::string line; std::getline(groups, line);) {
         const std::size_t second = line.find(':', line.find(':') + 1);
-        const std::string controllers = line.substr(line.find(':') + 1, second - line.find(':') - 1);
+        const std::string controllers =
+            line.substr(line.find(':') + 1, second - line.find(':') - 1);
         const std::string path = line.substr(second + 1);
         std::string folder;
         if (controllers == "memory") {
@@ -587,9 +588,9 @@ TEST_F(CheckCasesTest, ASignalEndsTheRunBeforeCheckCasesGoes)
 {
     for (const int signal : {SIGTERM, SIGINT}) {
         std::filesystem::remove(heartbeat());
-        const Started started = start({"--time=60", "--", test_solution.string(), "spins",
-                                       heartbeat().string()},
-                                      folder(), root_path("out"));
+        const Started started =
+            start({"--time=60", "--", test_solution.string(), "spins", heartbeat().string()},
+                  folder(), root_path("out"));
         // Once the solution beats, it runs.
         for (int i = 0; i < 1000 && !fs::exists(heartbeat()); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -622,10 +623,9 @@ TEST_F(CheckCasesTest, IgnoredChildSignalsStillTellACrash)
 {
     // As a caller that ignores SIGCHLD leaves it to the programs it starts.
     const fs::path printed = root_path("printed");
-    const int status = run_command("cd " + quoted_path(folder()) + " && env --ignore-signal=CHLD " +
-                                   quoted_path(check_cases) + " -- " +
-                                   solution_command("answers-then-crashes") + " >" +
-                                   quoted_path(printed));
+    const int status = run_command(
+        "cd " + quoted_path(folder()) + " && env --ignore-signal=CHLD " + quoted_path(check_cases) +
+        " -- " + solution_command("answers-then-crashes") + " >" + quoted_path(printed));
 
     EXPECT_EQ(status, 1);
     EXPECT_EQ(without_times(read_bytes(printed)), expected_lines(all, "run-time error"));
@@ -637,10 +637,10 @@ TEST_F(CheckCasesTest, ChecksSharingAProcessorAreJudgedByTheirOwnTime)
 {
     std::vector<Started> checks;
     for (int i = 0; i < 3; ++i) {
-        const Started started = start({"--time=0.5", "--", test_solution.string(),
-                                       "spins-a-little"},
-                                      folder(), root_path("out" + std::to_string(i)),
-                                      /*one_processor=*/true);
+        const Started started =
+            start({"--time=0.5", "--", test_solution.string(), "spins-a-little"}, folder(),
+                  root_path("out" + std::to_string(i)),
+                  /*one_processor=*/true);
         checks.push_back(started);
     }
     for (int i = 0; i < 3; ++i) {
@@ -670,7 +670,8 @@ TEST_F(CheckCasesTest, ShowsEachCasesTimeAndTheSlowest)
     }
     EXPECT_EQ(lines, 3) << check.printed;
     EXPECT_TRUE(std::regex_search(
-        check.printed, std::regex("\n3 of 3 ok; the slowest, judge/(1|2|10)[.]in, 0[.][3-9][0-9] s\n$")))
+        check.printed,
+        std::regex("\n3 of 3 ok; the slowest, judge/(1|2|10)[.]in, 0[.][3-9][0-9] s\n$")))
         << check.printed;
 }
 
@@ -720,7 +721,8 @@ TEST_F(CheckCasesTest, ChecksTheCasesOfAPackage)
 // that a script beside the judge folder runs from the run's own folder.
 TEST_F(CheckCasesTest, ACommandsFilesAreFoundFromTheRunsFolder)
 {
-    write_bytes(folder() / "right.sh", "#!/bin/sh\nread line\n[ \"$line\" = \"(\" ] && echo X || echo O\n");
+    write_bytes(folder() / "right.sh",
+                "#!/bin/sh\nread line\n[ \"$line\" = \"(\" ] && echo X || echo O\n");
     const Check check = run_check("-- sh right.sh");
     EXPECT_EQ(check.status, 0) << check.errors;
     EXPECT_EQ(without_times(check.printed), expected_lines({}, ""));
@@ -761,9 +763,9 @@ TEST_F(CheckCasesTest, TwoChecksAtOnceKeepToThemselves)
 TEST_F(CheckCasesTest, CompareTheOutputAsItComes)
 {
     // 64 MiB of output, in memory, would show in check-cases' own.
-    const Started started =
-        start({"--output=65", "--", test_solution.string(), "spaces-out", heartbeat().string(), "64"},
-              folder(), root_path("out"));
+    const Started started = start(
+        {"--output=65", "--", test_solution.string(), "spaces-out", heartbeat().string(), "64"},
+        folder(), root_path("out"));
     int status = 0;
     rusage usage{};
     ASSERT_EQ(wait4(started.pid, &status, 0, &usage), started.pid);

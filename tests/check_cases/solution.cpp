@@ -25,8 +25,8 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -118,15 +118,14 @@ void start_a_spinning_child(bool escaped)
     // Its heartbeat's path in UTF-16, as the caller gave it in UTF-8; the
     // child holds none of this one's handles, so not its output either.
     const int length = static_cast<int>(heartbeat_file.size());
-    std::wstring heartbeat(static_cast<std::size_t>(
-                               MultiByteToWideChar(CP_UTF8, 0, heartbeat_file.data(), length,
-                                                   nullptr, 0)),
+    std::wstring heartbeat(static_cast<std::size_t>(MultiByteToWideChar(
+                               CP_UTF8, 0, heartbeat_file.data(), length, nullptr, 0)),
                            L'\0');
     MultiByteToWideChar(CP_UTF8, 0, heartbeat_file.data(), length, heartbeat.data(),
                         static_cast<int>(heartbeat.size()));
     std::wstring command = L"\"" + std::wstring(path) + L"\" spins \"" + heartbeat + L"\"";
-    if (CreateProcessW(path, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &process)) {
+    if (CreateProcessW(path, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
@@ -302,9 +301,8 @@ int main(int argc, char** argv)
         // Right where its temp folder is in its working folder, it has no
         // variable of the caller's but those a run needs, and no handle but
         // the standard three.
-        const std::filesystem::path temp = std::filesystem::u8path(variable("TMPDIR").empty()
-                                                                       ? variable("TEMP")
-                                                                       : variable("TMPDIR"));
+        const std::filesystem::path temp = std::filesystem::u8path(
+            variable("TMPDIR").empty() ? variable("TEMP") : variable("TMPDIR"));
         const std::filesystem::path here = std::filesystem::current_path();
         bool kept = !temp.empty() && temp.parent_path() == here &&
                     variable("CHECK_CASES_TEST_SECRET").empty();

@@ -87,7 +87,7 @@ for name in "${checked[@]}"; do
     # Straight after it, in the same session, Wine's wmic lists every
     # process (into a file, in UTF-16; its filters find nothing under Wine).
     expect_output "check-cases.exe, $name" "$expected" \
-        "$(run_cmd_text 'wmic process get name,processid > ..\processes.txt 2>nul')"
+        "$(run_cmd_text 'wmic process get name,processid > ..\processes.txt 2>nul' | without_times)"
     processes=$(iconv -f UTF-16 -t UTF-8 ../processes.txt | tr -d '\r')
     rm ../processes.txt
     grep -q '^cmd\.exe ' <<<"$processes" || fail "wmic listed no processes: $processes"
