@@ -6,11 +6,13 @@
 // second argument names, where it has one; a third argument is a number of
 // MiB for those that take one.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,7 +34,6 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -205,7 +206,7 @@ std::vector<std::string> arguments_of(int argc, char** argv)
 // Recurses DEPTH frames deep, each holding a KiB of the stack.
 int recurse(int depth)
 {
-    volatile char frame[1024] = {};
+    std::array<volatile char, 1024> frame{};
     frame[depth % 1024] = static_cast<char>(depth);
     return depth == 0 ? 0 : recurse(depth - 1) + frame[depth % 1024] - static_cast<char>(depth) + 1;
 }
