@@ -286,7 +286,9 @@ const std::vector<Behaviour> behaviours = {
     {"leaves-a-file", "", {}, ""},
     {"keeps-to-its-own", "", {}, ""},
     {"takes-the-next-folders", "", {}, ""},
-#ifndef _WIN32
+#ifdef _WIN32
+    {"runs-undebugged", "", {}, ""},
+#else
     {"spaces-out-and-sleeps", "--output=1 --time=0.2", all, "time limit exceeded", false, 2},
     {"leaves-an-escaped-child", "", {}, "", true},
     {"joins-its-parents-group", "--time=0.5", all, "time limit exceeded", true},
@@ -382,6 +384,33 @@ TEST_F(CheckCasesTest, TheMemoryLimitWhereTheSystemEnforcesIt)
     } else {
         EXPECT_EQ(without_times(check.printed), expected_lines(all, "memory limit exceeded"));
     }
+    expect_nothing_left();
+}
+#endif
+
+// A solution whose name has letters outside the ANSI code pages, in a
+// folder named so too, as given on the command line.
+TEST_F(CheckCasesTest, ASolutionNamedInAnyLetters)
+{
+    const fs::path folder_of_its_own = folder() / fs::u8path("ünïcödé ✓");
+    fs::create_directory(folder_of_its_own);
+    const fs::path solution = folder_of_its_own / fs::u8path("solü.exe");
+    fs::copy_file(test_solution, solution);
+    const Check check = run_check(quoted_path(solution));
+    EXPECT_EQ(without_times(check.printed), expected_lines({}, "")) << check.errors;
+    EXPECT_EQ(check.status, 0);
+    fs::remove_all(folder_of_its_own);
+    expect_nothing_left();
+}
+
+#ifndef _WIN32
+// A descriptor that check-cases' caller left open does not reach the
+// solution, which answers wrong where it has one.
+TEST_F(CheckCasesTest, TheSolutionHasNoDescriptorButTheStandardThree)
+{
+    const Check check =
+        run_check("-- " + solution_command("keeps-to-its-own"), "3</dev/null 7</dev/null");
+    EXPECT_EQ(without_times(check.printed), expected_lines({}, ""));
     expect_nothing_left();
 }
 #endif

@@ -314,6 +314,11 @@ int main(int argc, char** argv)
         }
 #endif
         std::cout << (kept ? right_answer() : "leaked") << '\n';
+#ifdef _WIN32
+    } else if (behaviour == "runs-undebugged") {
+        // Under a debugger, every exception it throws would stop it.
+        std::cout << (IsDebuggerPresent() ? "debugged" : right_answer()) << '\n';
+#endif
     } else if (behaviour == "takes-the-next-folders") {
         // A working folder beside its own, taken before the next run.
         for (const char* name : {"../2", "../3", "../10", "../11"}) {
