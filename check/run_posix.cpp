@@ -53,7 +53,7 @@ constexpr milliseconds poll_interval(5);
 constexpr milliseconds memory_interval(20);
 // What a solution's standard error may bring to this process's, per run;
 // the rest is read and dropped, as DOMjudge keeps a bounded part of it.
-constexpr std::uint64_t error_bytes_kept = 64 * 1024;
+constexpr std::uint64_t error_bytes_kept = std::uint64_t{64} * 1024;
 
 // Written to by the signal handlers, so that a wait for the run wakes up.
 int wake_read = -1;
@@ -795,7 +795,7 @@ std::string command_file(const std::string& name, const std::string& search_path
     }
     std::istringstream folders(search_path);
     for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
         if (access(candidate.c_str(), X_OK) == 0 && !fs::is_directory(candidate)) {
             return candidate;
         }
@@ -965,7 +965,7 @@ fs::path ScratchFolder::fresh_run_folder(const std::string& name)
     if (mkdir(path_.c_str(), 0700) != 0 && errno != EEXIST) {
         throw Failure{path_.string(), reason(errno)};
     }
-    const fs::path folder = path_ / name;
+    fs::path folder = path_ / name;
     if (mkdir(folder.c_str(), 0700) != 0) {
         throw Failure{folder.string(), reason(errno)};
     }

@@ -230,7 +230,7 @@ fs::path ScratchFolder::fresh_run_folder(const std::string& name)
         fs::remove_all(entry->path(), ignored);
     }
     fs::create_directory(path_, error);
-    const fs::path folder = path_ / fs::u8path(name);
+    fs::path folder = path_ / fs::u8path(name);
     if (!fs::create_directory(folder, error)) {
         throw Failure{folder.u8string(), error ? error.message() : "there already"};
     }
@@ -312,7 +312,7 @@ std::wstring command_file(const std::string& name, bool is_command)
 
 // Passes on the first part of what the solution writes on its standard
 // error, and drops the rest.
-constexpr std::uint64_t error_bytes_kept = 64 * 1024;
+constexpr std::uint64_t error_bytes_kept = std::uint64_t{64} * 1024;
 
 }  // namespace
 

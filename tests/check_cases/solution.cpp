@@ -27,8 +27,10 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <shellapi.h>
 #include <windows.h>
+
+// After windows.h, which it needs.
+#include <shellapi.h>
 #else
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -207,8 +209,9 @@ std::vector<std::string> arguments_of(int argc, char** argv)
 int recurse(int depth)
 {
     std::array<volatile char, 1024> frame{};
-    frame[depth % 1024] = static_cast<char>(depth);
-    return depth == 0 ? 0 : recurse(depth - 1) + frame[depth % 1024] - static_cast<char>(depth) + 1;
+    const auto slot = static_cast<std::size_t>(depth) % frame.size();
+    frame[slot] = static_cast<char>(depth);
+    return depth == 0 ? 0 : recurse(depth - 1) + frame[slot] - static_cast<char>(depth) + 1;
 }
 #endif
 
