@@ -27,6 +27,7 @@
 #endif
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -403,18 +404,6 @@ TEST_F(CheckCasesTest, ASolutionNamedInAnyLetters)
     expect_nothing_left();
 }
 
-#ifndef _WIN32
-// A descriptor that check-cases' caller left open does not reach the
-// solution, which answers wrong where it has one.
-TEST_F(CheckCasesTest, TheSolutionHasNoDescriptorButTheStandardThree)
-{
-    const Check check =
-        run_check("-- " + solution_command("keeps-to-its-own"), "3</dev/null 7</dev/null");
-    EXPECT_EQ(without_times(check.printed), expected_lines({}, ""));
-    expect_nothing_left();
-}
-#endif
-
 // A run that can't be made: no verdicts, one line on standard error, and
 // status 2.
 struct Unusable {
@@ -579,10 +568,14 @@ struct Started {
 };
 
 Started start(const std::vector<std::string>& arguments, const fs::path& folder,
-              const fs::path& output, bool one_processor = false)
+              const fs::path& output, bool one_processor = false, int open_descriptor = -1)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        if (open_descriptor >= 0) {
+            // Left open for check-cases, as a careless caller leaves one.
+            dup2(open("/dev/null", O_RDONLY), open_descriptor);
+        }
         if (one_processor) {
             // The first processor this process may use, and no other.
             cpu_set_t allowed;
@@ -802,6 +795,18 @@ TEST_F(CheckCasesTest, CompareTheOutputAsItComes)
     EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "kilobytes at most, check-cases and the solution";
 }
 
+// A descriptor that check-cases' caller left open does not reach the
+// solution, which answers wrong where it has one.
+TEST_F(CheckCasesTest, TheSolutionHasNoDescriptorButTheStandardThree)
+{
+    const Started started =
+        start({"--", test_solution.string(), "keeps-to-its-own"}, folder(), root_path("out"),
+              /*one_processor=*/false, /*open_descriptor=*/100);
+    int status = 0;
+    ASSERT_EQ(waitpid(started.pid, &status, 0), started.pid);
+    EXPECT_EQ(without_times(read_bytes(root_path("out"))), expected_lines({}, ""));
+    expect_nothing_left();
+}
 TEST_F(CheckCasesTest, AMissingTempFolderIsAnError)
 {
     set_variable("TMPDIR", (root_path("missing")).string());
