@@ -48,6 +48,13 @@ if(inputs EQUAL 0)
     message(FATAL_ERROR "${CASES}: no case in it, as NAME.in")
 endif()
 
+# Names the refused case FILE and why, on a line of its own, quoted so that
+# the name's semicolons and the reason stay whole, and counts it.
+macro(refuse file why)
+    message(NOTICE "refused: ${file}: ${why}")
+    math(EXPR refused "${refused} + 1")
+endmacro()
+
 # Each case read and checked before anything is unpacked, so that a case
 # that can't be read stops the script with nothing left behind. A case is
 # kept in the variables name_N, line_N and length_N.
@@ -81,9 +88,7 @@ foreach(n RANGE 1 ${inputs})
         endif()
     endif()
     if(reason)
-        # Quoted, so that the name's semicolons and the reason stay whole.
-        message(NOTICE "refused: ${CASES}/${input}: ${reason}")
-        math(EXPR refused "${refused} + 1")
+        refuse("${CASES}/${input}" "${reason}")
         continue()
     endif()
     if(NOT windows_line_end EQUAL -1)
@@ -173,8 +178,7 @@ foreach(i RANGE 1 ${count})
         set(reason "its string has ${length} characters, and the statement allows ${shortest} to ${longest}")
     endif()
     if(reason)
-        message(NOTICE "refused: ${CASES}/${name}.in: ${reason}")
-        math(EXPR refused "${refused} + 1")
+        refuse("${CASES}/${name}.in" "${reason}")
         continue()
     endif()
     if(refused EQUAL 0)
