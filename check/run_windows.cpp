@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -289,6 +290,17 @@ std::wstring environment_of_run(const fs::path& temp)
     for (const wchar_t* name : {L"TEMP", L"TMP"}) {
         block += std::wstring(name) + L"=" + temp.wstring() + L'\0';
     }
+    // Under Wine, a process's Unix environment is made from this block: its
+    // own settings (WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES) go too, without
+    // which its crash handling waits for ever. Windows has none of them.
+    wchar_t* strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; entry != nullptr && *entry != L'\0';
+         entry += std::wcslen(entry) + 1) {
+        if (std::wcsncmp(entry, L"WINE", 4) == 0) {
+            block += std::wstring(entry) + L'\0';
+        }
+    }
+    FreeEnvironmentStringsW(strings);
     return block + L'\0';
 }
 

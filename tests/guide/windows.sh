@@ -80,8 +80,9 @@ for name in "${checked[@]}"; do
         removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
         crashes) expected=$(expected_check "$(case_numbers judge | xargs)" "run-time error" "judge\\") ;;
         lower_case) expected=$(expected_check "$(case_numbers judge | xargs)" "wrong answer" "judge\\") ;;
-        # Under Wine, as doc/windows.md says, a stack overflow ends with status 0.
-        recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
+        # Under Wine, as doc/windows.md says, a stack overflow ends with status 0
+        # and no output.
+        recursive) expected=$(expected_check "33 34" "no output" "judge\\") ;;
         *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
     esac
     # Straight after it, in the same session, Wine's wmic lists every
