@@ -1,10 +1,10 @@
 // Running a solution on Windows. Each run is a job object that ends every
 // process in it when its handle closes, this process's end included: what
 // the solution starts joins the job, and goes with it; the job counts the
-// processor time of them all. An exception that a solution does not handle
-// ends it at once, as the job says, with no debugger attached, so that it
-// runs as fast as alone. Every path and argument goes to the system in
-// UTF-16, from the UTF-8 this program keeps them in.
+// processor time of them all (but under Wine, which counts none). An exception that a solution does
+// not handle ends it at once, as the job says, with no debugger attached, so that it runs as fast
+// as alone. Every path and argument goes to the system in UTF-16, from the UTF-8 this program keeps
+// them in.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -326,6 +326,12 @@ std::wstring command_file(const std::string& name, bool is_command)
 // error, and drops the rest.
 constexpr std::uint64_t error_bytes_kept = std::uint64_t{64} * 1024;
 
+bool under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 }  // namespace
 
 RunResult run_solution(const Solution& solution, const fs::path& input,
@@ -452,22 +458,18 @@ RunResult run_solution(const Solution& solution, const fs::path& input,
             }
         }
     } joined{reader, error_reader, job};
-    // The job's count, or where it has none (Wine keeps none) the solution's
-    // own.
-    const auto processor_time = [&job, &process_handle] {
-        FILETIME created{}, ended{}, kernel{}, user{};
-        std::chrono::milliseconds own{0};
-        if (GetProcessTimes(process_handle.get(), &created, &ended, &kernel, &user)) {
-            const auto ticks = [](const FILETIME& time) {
-                return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32U) |
-                       time.dwLowDateTime;
-            };
-            own = std::chrono::milliseconds((ticks(kernel) + ticks(user)) / 10000);
-        }
-        return std::max(own, job.processor_time());
+    // The job's count of processor time; Wine keeps none, nor a process's
+    // own, and there the clock is the time, and its limit the time limit.
+    const Clock::time_point started = Clock::now();
+    const bool counts_processor_time = !under_wine();
+    const auto processor_time = [&job, &started, counts_processor_time] {
+        return counts_processor_time
+                   ? job.processor_time()
+                   : std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
     };
     RunResult result;
-    const Clock::time_point deadline = Clock::now() + clock_limit(limits.time);
+    const Clock::time_point deadline =
+        started + (counts_processor_time ? clock_limit(limits.time) : limits.time);
     // Standard output is read to its end, which may come after the solution
     // has ended, from a process it started.
     bool ended = false;

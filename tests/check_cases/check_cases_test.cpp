@@ -271,8 +271,6 @@ const std::vector<Behaviour> behaviours = {
     {"spins", "--time=1", all, "time limit exceeded", true},
     // Asleep, it uses no processor time: the clock's limit ends it.
     {"sleeps", "--time=0.2", all, "time limit exceeded", true},
-    // Processor time is judged, not the clock's: 0.8 s asleep is ok at 0.5 s.
-    {"sleeps-a-little", "--time=0.5", {}, ""},
     // What a solution starts ends with it, whether it ended in time or not.
     {"leaves-a-spinning-child", "", {}, "", true},
     // Output past the limit is dropped, and the solution runs on to its end,
@@ -291,6 +289,9 @@ const std::vector<Behaviour> behaviours = {
     {"runs-undebugged", "", {}, ""},
 #else
     {"spaces-out-and-sleeps", "--output=1 --time=0.2", all, "time limit exceeded", false, 2},
+    // Processor time is judged, not the clock's: 0.8 s asleep is ok at 0.5 s.
+    // (Wine counts no processor time, and there the clock is judged.)
+    {"sleeps-a-little", "--time=0.5", {}, ""},
     {"leaves-an-escaped-child", "", {}, "", true},
     {"joins-its-parents-group", "--time=0.5", all, "time limit exceeded", true},
     // Two threads' processor time, past the limit within less of the clock.
