@@ -654,16 +654,16 @@ TEST_F(CheckCasesTest, IgnoredChildSignalsStillTellACrash)
     EXPECT_EQ(without_times(read_bytes(printed)), expected_lines(all, "run-time error"));
 }
 
-// Three checks at once on one processor, each solution needing 0.3 s of
-// processor time: each is ok at 0.5 s, which the clock passes.
+// Three checks at once on one processor, each solution needing 0.2 s of
+// processor time: each is ok at 0.4 s, which the clock passes, with room
+// on the clock for other tests on that processor.
 TEST_F(CheckCasesTest, ChecksSharingAProcessorAreJudgedByTheirOwnTime)
 {
     std::vector<Started> checks;
     for (int i = 0; i < 3; ++i) {
-        const Started started =
-            start({"--time=0.5", "--", test_solution.string(), "spins-a-little"}, folder(),
-                  root_path("out" + std::to_string(i)),
-                  /*one_processor=*/true);
+        const Started started = start({"--time=0.4", "--", test_solution.string(), "spins-a-fifth"},
+                                      folder(), root_path("out" + std::to_string(i)),
+                                      /*one_processor=*/true);
         checks.push_back(started);
     }
     for (int i = 0; i < 3; ++i) {

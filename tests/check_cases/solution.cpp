@@ -298,6 +298,9 @@ int main(int argc, char** argv)
     } else if (behaviour == "spins-a-little") {
         spin_for(0.3);
         std::cout << right_answer() << '\n';
+    } else if (behaviour == "spins-a-fifth") {
+        spin_for(0.2);
+        std::cout << right_answer() << '\n';
     } else if (behaviour == "sleeps-a-little") {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         std::cout << right_answer() << '\n';
