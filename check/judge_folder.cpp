@@ -31,9 +31,11 @@ void require_regular_file(const fs::path& path)
     }
 }
 
-}  // namespace
+const char* const no_cases = "no cases in it, as N.in beside N.ans";
 
-std::vector<JudgeCase> judge_cases(const fs::path& folder)
+// The cases of one folder, N.in beside N.ans, in the order of their
+// numbers, then of their names.
+std::vector<JudgeCase> cases_of_folder(const fs::path& folder)
 {
     std::error_code error;
     fs::directory_iterator entries(folder, error);
@@ -65,7 +67,7 @@ std::vector<JudgeCase> judge_cases(const fs::path& folder)
         cases.push_back(judge_case);
     }
     if (cases.empty()) {
-        throw Failure{folder.u8string(), "no cases in it, as N.in beside N.ans"};
+        throw Failure{folder.u8string(), no_cases};
     }
     const auto key = [](const JudgeCase& judge_case) {
         const std::string stem = judge_case.input.stem().u8string();
@@ -74,6 +76,51 @@ std::vector<JudgeCase> judge_cases(const fs::path& folder)
     };
     std::sort(cases.begin(), cases.end(),
               [&key](const JudgeCase& a, const JudgeCase& b) { return key(a) < key(b); });
+    return cases;
+}
+
+}  // namespace
+
+std::vector<JudgeCase> judge_cases(const fs::path& path)
+{
+    const fs::path data = path / "data";
+    std::error_code error;
+    if (!fs::is_directory(data, error)) {
+        return cases_of_folder(path);
+    }
+    // A problem package: its samples, then its secret cases, in the folders
+    // of their groups where the package has groups.
+    std::vector<JudgeCase> cases;
+    for (const char* group : {"sample", "secret"}) {
+        if (!fs::is_directory(data / group, error)) {
+            continue;
+        }
+        std::vector<fs::path> folders{data / group};
+        for (fs::recursive_directory_iterator entry(data / group, error), end;
+             !error && entry != end; entry.increment(error)) {
+            if (entry->is_directory(error)) {
+                folders.push_back(entry->path());
+            }
+        }
+        if (error) {
+            throw Failure{(data / group).u8string(), error.message()};
+        }
+        std::sort(folders.begin(), folders.end());
+        for (const fs::path& folder : folders) {
+            std::vector<JudgeCase> found;
+            try {
+                found = cases_of_folder(folder);
+            } catch (const Failure& failure) {
+                if (failure.reason != no_cases) {
+                    throw;
+                }
+            }
+            cases.insert(cases.end(), found.begin(), found.end());
+        }
+    }
+    if (cases.empty()) {
+        throw Failure{data.u8string(), "no cases in data/sample or data/secret"};
+    }
     return cases;
 }
 

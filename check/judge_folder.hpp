@@ -1,4 +1,5 @@
-// The cases of a judge folder, N.in beside N.ans, as check-cases runs them.
+// The cases of a judge folder or a problem package, N.in beside N.ans, as
+// check-cases runs them.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +14,14 @@ struct JudgeCase {
     std::filesystem::path answer;
 };
 
-// The cases in FOLDER, in the order of their numbers, then of their names.
-// Throws a Failure where the folder can't be read, holds no case, or holds
-// an input without its answer, an answer without its input, or either of
-// them other than a regular file. Other files are no concern of it.
-std::vector<JudgeCase> judge_cases(const std::filesystem::path& folder);
+// The cases at PATH: a judge folder's, in the order of their numbers, then
+// of their names; or, where PATH holds a folder data, a problem package's,
+// those of data/sample and then those of data/secret, each folder of a
+// group in the order of its name. Throws a Failure where a folder can't be
+// read, there is no case, or a folder holds an input without its answer, an
+// answer without its input, or either of them other than a regular file.
+// Other files are no concern of it.
+std::vector<JudgeCase> judge_cases(const std::filesystem::path& path);
 
 // The words of the answer at PATH. Throws a Failure where it can't be read,
 // or holds more than MOST_BYTES, which no output within the limit matches.

@@ -81,15 +81,27 @@ Limits default_limits()
             std::uint64_t{BRACKET_CASES_OUTPUT_LIMIT} * mebibyte};
 }
 
-std::optional<Options> parse_options(const std::vector<std::string>& arguments)
+std::chrono::milliseconds clock_limit(std::chrono::milliseconds time)
 {
-    Options options{"", default_limits()};
-    std::vector<std::string> operands;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    return 2 * time + std::chrono::seconds(1);
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& arguments,
+                                     std::string& complaint)
+{
+    complaint.clear();
+    Options options;
+    options.limits = default_limits();
+    std::size_t i = 0;
+    for (; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument.rfind("--", 0) != 0 || !operands.empty()) {
-            operands.push_back(argument);
-            continue;
+        if (argument == "--") {
+            options.is_command = true;
+            ++i;
+            break;
+        }
+        if (argument.rfind("--", 0) != 0) {
+            break;
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
@@ -100,6 +112,21 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments)
             value = arguments[++i];
         } else {
             return std::nullopt;
+        }
+        if (name == "--cases") {
+            if (value.empty()) {
+                return std::nullopt;
+            }
+            options.cases = value;
+            continue;
+        }
+        if (name == "--time") {
+            const std::optional<std::chrono::milliseconds> time = seconds(value);
+            if (!time) {
+                return std::nullopt;
+            }
+            options.limits.time = *time;
+            continue;
         }
         const std::optional<std::uint64_t> bytes = mebibytes(value);
         if (!bytes) {
@@ -113,13 +140,25 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments)
             return std::nullopt;
         }
     }
-    if (operands.empty() || operands.size() > 2 || operands[0].empty()) {
+    const std::vector<std::string> operands(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                                            arguments.end());
+    if (operands.empty() || operands[0].empty()) {
         return std::nullopt;
     }
-    options.solution = operands[0];
+    if (options.is_command) {
+        options.command = operands;
+        return options;
+    }
+    if (operands.size() > 2) {
+        return std::nullopt;
+    }
+    options.command = {operands[0]};
     if (operands.size() == 2) {
         const std::optional<std::chrono::milliseconds> time = seconds(operands[1]);
         if (!time) {
+            complaint = "'" + operands[1] +
+                        "' is no time limit in seconds, from 0.001 to 3600; a command with its "
+                        "arguments goes after --";
             return std::nullopt;
         }
         options.limits.time = *time;

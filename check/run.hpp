@@ -6,8 +6,11 @@
 // anything the solution started still runs.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "answer.hpp"
 #include "options.hpp"
@@ -15,15 +18,23 @@
 namespace check_cases {
 
 enum class Ending {
-    exited,        // the solution ended by itself, with its status
-    time_limit,    // still running when its time was up
+    exited,        // the solution ended by itself, or by a signal of its own
+    time_limit,    // used its processor time, or the clock's limit
     memory_limit,  // took more memory than the limit
-    output_limit,  // wrote more than the limit
 };
 
 struct RunResult {
     Ending ending = Ending::exited;
-    bool clean_exit = false;  // ended by itself, with status 0
+    bool clean_exit = false;                      // ended by itself, with status 0
+    std::uint64_t output_bytes = 0;               // what it wrote, up to the limit and one byte
+    std::chrono::milliseconds processor_time{0};  // of every process of the run
+};
+
+// What to run: the solution's file, or a command, and its arguments.
+struct Solution {
+    std::vector<std::string> command;
+    bool is_command = false;  // looked for on PATH where it names no folder
+    std::string name;         // as the command line gave it, for errors
 };
 
 // Readies this process to run solutions: checks that its standard streams
@@ -43,14 +54,20 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // An empty working folder for the next run, named NAME, with everything
+    // an earlier run left in this folder gone first, and this folder made
+    // again where a run took it. Throws a Failure where it can't.
+    std::filesystem::path fresh_run_folder(const std::string& name);
+
 private:
     std::filesystem::path path_;
 };
 
 // Runs SOLUTION with INPUT on its standard input, in the empty folder
-// WORKING_FOLDER, within LIMITS, and gives what it writes to ANSWER. Throws
-// a Failure where the solution can't be started, with the system's reason.
-RunResult run_solution(const std::filesystem::path& solution, const std::filesystem::path& input,
+// WORKING_FOLDER, within LIMITS, and gives what it writes, up to the output
+// limit, to ANSWER. Throws a Failure where the solution can't be started,
+// with the system's reason.
+RunResult run_solution(const Solution& solution, const std::filesystem::path& input,
                        const std::filesystem::path& working_folder, const Limits& limits,
                        AnswerComparison& answer);
 

@@ -1,8 +1,10 @@
 // Running a solution on Windows. Each run is a job object that ends every
 // process in it when its handle closes, this process's end included: what
-// the solution starts joins the job, and goes with it. The solution itself
-// runs under this process as its debugger, so that an exception it does not
-// handle ends it at once rather than waking the system's crash handling.
+// the solution starts joins the job, and goes with it; the job counts the
+// processor time of them all (but under Wine, which counts none). An exception that a solution does
+// not handle ends it at once, as the job says, with no debugger attached, so that it runs as fast
+// as alone. Every path and argument goes to the system in UTF-16, from the UTF-8 this program keeps
+// them in.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -10,16 +12,21 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
+#include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "failure.hpp"
 #include "run.hpp"
@@ -122,6 +129,19 @@ public:
         return memory_reached_;
     }
 
+    // The processor time of every process that has been in the job.
+    std::chrono::milliseconds processor_time() const
+    {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+        if (!QueryInformationJobObject(job_.get(), JobObjectBasicAccountingInformation, &accounting,
+                                       sizeof accounting, nullptr)) {
+            return std::chrono::milliseconds(0);
+        }
+        // In units of 100 ns.
+        return std::chrono::milliseconds(
+            (accounting.TotalUserTime.QuadPart + accounting.TotalKernelTime.QuadPart) / 10000);
+    }
+
     // Ends every process in the job and waits until none is left.
     void end_every_process()
     {
@@ -197,7 +217,124 @@ ScratchFolder::~ScratchFolder()
     fs::remove_all(path_, error);
 }
 
-RunResult run_solution(const fs::path& solution, const fs::path& input,
+fs::path ScratchFolder::fresh_run_folder(const std::string& name)
+{
+    // What a run made beside its own folder, the next run's name too, goes
+    // with it.
+    std::error_code error;
+    if (!fs::is_directory(path_, error)) {
+        fs::remove(path_, error);
+    }
+    for (fs::directory_iterator entry(path_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        fs::remove_all(entry->path(), ignored);
+    }
+    fs::create_directory(path_, error);
+    fs::path folder = path_ / fs::u8path(name);
+    if (!fs::create_directory(folder, error)) {
+        throw Failure{folder.u8string(), error ? error.message() : "there already"};
+    }
+    return folder;
+}
+
+namespace {
+
+std::wstring utf16(const std::string& utf8)
+{
+    return fs::u8path(utf8).wstring();
+}
+
+// An argument quoted as the C runtime's parser reads it back.
+std::wstring quoted(const std::wstring& argument)
+{
+    std::wstring text = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(backslashes * 2, L'\\');
+    return text + L"\"";
+}
+
+// The variable NAME of this process's environment, or none.
+std::optional<std::wstring> variable(const wchar_t* name)
+{
+    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0) {
+        return std::nullopt;
+    }
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(name, value.data(), size));
+    return value;
+}
+
+// A clean environment, as a judge gives: what Windows and a language's
+// runtime need, and a temp folder in the run's own folder.
+std::wstring environment_of_run(const fs::path& temp)
+{
+    std::wstring block;
+    for (const wchar_t* name :
+         {L"SystemRoot", L"SystemDrive", L"windir", L"PATH", L"PATHEXT", L"ComSpec",
+          L"NUMBER_OF_PROCESSORS", L"PROCESSOR_ARCHITECTURE", L"JAVA_HOME"}) {
+        if (const std::optional<std::wstring> value = variable(name)) {
+            block += std::wstring(name) + L"=" + *value + L'\0';
+        }
+    }
+    for (const wchar_t* name : {L"TEMP", L"TMP"}) {
+        block += std::wstring(name) + L"=" + temp.wstring() + L'\0';
+    }
+    // Under Wine, a process's Unix environment is made from this block: its
+    // own settings (WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES) go too, without
+    // which its crash handling waits for ever. Windows has none of them.
+    wchar_t* strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; entry != nullptr && *entry != L'\0';
+         entry += std::wcslen(entry) + 1) {
+        if (std::wcsncmp(entry, L"WINE", 4) == 0) {
+            block += std::wstring(entry) + L'\0';
+        }
+    }
+    FreeEnvironmentStringsW(strings);
+    return block + L'\0';
+}
+
+// The file that a command NAME runs: NAME where it names a folder, else
+// the system's search for it, with .exe where it has no extension.
+std::wstring command_file(const std::string& name, bool is_command)
+{
+    const fs::path path = fs::u8path(name);
+    if (!is_command || name.find_first_of("/\\") != std::string::npos) {
+        return fs::absolute(path).wstring();
+    }
+    std::wstring found(MAX_PATH, L'\0');
+    const DWORD length = SearchPathW(nullptr, path.wstring().c_str(), L".exe",
+                                     static_cast<DWORD>(found.size()), found.data(), nullptr);
+    if (length == 0 || length >= found.size()) {
+        throw Failure{name, "not found on PATH"};
+    }
+    found.resize(length);
+    return found;
+}
+
+// Passes on the first part of what the solution writes on its standard
+// error, and drops the rest.
+constexpr std::uint64_t error_bytes_kept = std::uint64_t{64} * 1024;
+
+bool under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+}  // namespace
+
+RunResult run_solution(const Solution& solution, const fs::path& input,
                        const fs::path& working_folder, const Limits& limits,
                        AnswerComparison& answer)
 {
@@ -208,6 +345,9 @@ RunResult run_solution(const fs::path& solution, const fs::path& input,
     if (case_input.get() == INVALID_HANDLE_VALUE) {
         throw Failure{input.u8string(), last_error_text()};
     }
+    const fs::path temp = working_folder / "tmp";
+    std::error_code ignored;
+    fs::create_directory(temp, ignored);
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
     // A large buffer: Wine moves a small one slowly.
@@ -216,147 +356,156 @@ RunResult run_solution(const fs::path& solution, const fs::path& input,
     }
     Handle output(read_end);
     Handle solution_output(write_end);
+    if (!CreatePipe(&read_end, &write_end, &inherited, 1U << 16U)) {
+        throw Failure{"a pipe", last_error_text()};
+    }
+    Handle errors(read_end);
+    Handle solution_errors(write_end);
     SetHandleInformation(output.get(), HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = case_input.get();
-    startup.hStdOutput = solution_output.get();
-    // The solution's errors go where this program's go.
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    SetHandleInformation(startup.hStdError, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    const std::wstring path = fs::absolute(solution).wstring();
-    std::wstring command = L"\"" + path + L"\"";
+    SetHandleInformation(errors.get(), HANDLE_FLAG_INHERIT, 0);
+    // The solution inherits its standard three handles and no other.
+    std::array<HANDLE, 3> handles{case_input.get(), solution_output.get(), solution_errors.get()};
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    std::vector<char> attribute_memory(size);
+    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attribute_memory.data());
+    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size) ||
+        !UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles.data(),
+                                   sizeof handles, nullptr, nullptr)) {
+        throw Failure{"a process's attributes", last_error_text()};
+    }
+    struct AttributesDeleted {
+        LPPROC_THREAD_ATTRIBUTE_LIST list;
+        ~AttributesDeleted() { DeleteProcThreadAttributeList(list); }
+    } deleted{attributes};
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = case_input.get();
+    startup.StartupInfo.hStdOutput = solution_output.get();
+    startup.StartupInfo.hStdError = solution_errors.get();
+    startup.lpAttributeList = attributes;
+    const std::wstring path = command_file(solution.command.front(), solution.is_command);
+    std::wstring command = quoted(path);
+    for (std::size_t i = 1; i < solution.command.size(); ++i) {
+        command += L" " + quoted(utf16(solution.command[i]));
+    }
+    std::wstring environment = environment_of_run(temp);
     PROCESS_INFORMATION process{};
     // Suspended until it is in the job, so that nothing it starts escapes.
-    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, TRUE,
-                        DEBUG_ONLY_THIS_PROCESS | CREATE_SUSPENDED, nullptr, working_folder.c_str(),
-                        &startup, &process)) {
-        throw Failure{solution.u8string(), last_error_text()};
+    if (!CreateProcessW(
+            path.c_str(), command.data(), nullptr, nullptr, TRUE,
+            CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT,
+            environment.data(), working_folder.c_str(), &startup.StartupInfo, &process)) {
+        throw Failure{solution.name, last_error_text()};
     }
     Handle process_handle(process.hProcess);
     Handle thread(process.hThread);
     if (!AssignProcessToJobObject(job.get(), process_handle.get())) {
         const std::string reason = last_error_text();
         TerminateProcess(process_handle.get(), 1);
-        throw Failure{solution.u8string(), reason};
+        throw Failure{solution.name, reason};
     }
     ResumeThread(thread.get());
     case_input.reset();
     solution_output.reset();
+    solution_errors.reset();
 
-    RunResult result;
-    bool crashed = false;
-    bool ended = false;
-    DWORD status = 0;
     // A thread of its own reads the output as fast as the solution writes
-    // it, until every process that holds the pipe has gone.
-    std::atomic<bool> over_output_limit{false};
-    std::thread reader([&output, &answer, &limits, &over_output_limit, &job] {
+    // it, to its end, when every process that holds the pipe has gone; what
+    // is past the limit and a byte is dropped. Another does the same with
+    // standard error.
+    std::atomic<std::uint64_t> written{0};
+    std::atomic<bool> output_ended{false};
+    std::thread reader([&output, &answer, &limits, &written, &output_ended] {
         std::string buffer(std::size_t{1} << 20U, '\0');
-        std::uint64_t written = 0;
         DWORD count = 0;
         while (ReadFile(output.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &count,
                         nullptr) &&
                count > 0) {
-            written += count;
-            if (written > limits.output_bytes) {
-                over_output_limit = true;
-                TerminateJobObject(job.get(), 1);
-                return;
-            }
-            answer.take(std::string_view(buffer.data(), count));
+            const std::uint64_t room = limits.output_bytes + 1 - written;
+            const auto taken = std::min<std::uint64_t>(room, count);
+            answer.take(std::string_view(buffer.data(), static_cast<std::size_t>(taken)));
+            written += taken;
         }
+        output_ended = true;
     });
-    // Whatever ends the run, the reader ends with it, once the job has.
-    struct JoinedReader {
+    std::thread error_reader([&errors] {
+        std::string buffer(std::size_t{1} << 16U, '\0');
+        std::uint64_t kept = 0;
+        DWORD count = 0;
+        while (ReadFile(errors.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &count,
+                        nullptr) &&
+               count > 0) {
+            const auto part = std::min<std::uint64_t>(error_bytes_kept - kept, count);
+            std::cerr.write(buffer.data(), static_cast<std::streamsize>(part));
+            kept += part;
+        }
+        std::cerr.flush();
+    });
+    // Whatever ends the run, the readers end with it, once the job has.
+    struct JoinedReaders {
         std::thread& reader;
+        std::thread& error_reader;
         Job& job;
-        ~JoinedReader()
+        ~JoinedReaders()
         {
-            if (reader.joinable()) {
-                job.end_every_process();
-                reader.join();
+            job.end_every_process();
+            for (std::thread* thread : {&reader, &error_reader}) {
+                if (thread->joinable()) {
+                    thread->join();
+                }
             }
         }
-    } joined{reader, job};
-    const auto end_with = [&](Ending ending) {
-        if (result.ending == Ending::exited) {
-            result.ending = ending;
-        }
-        TerminateJobObject(job.get(), 1);
+    } joined{reader, error_reader, job};
+    // The job's count of processor time; Wine keeps none, nor a process's
+    // own, and there the clock is the time, and its limit the time limit.
+    const Clock::time_point started = Clock::now();
+    const bool counts_processor_time = !under_wine();
+    const auto processor_time = [&job, &started, counts_processor_time] {
+        return counts_processor_time
+                   ? job.processor_time()
+                   : std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
     };
-    const Clock::time_point deadline = Clock::now() + limits.time;
-    while (!ended) {
+    RunResult result;
+    const Clock::time_point deadline =
+        started + (counts_processor_time ? clock_limit(limits.time) : limits.time);
+    // Standard output is read to its end, which may come after the solution
+    // has ended, from a process it started.
+    bool ended = false;
+    while (!ended || !output_ended) {
         if (stop_requested) {
             job.end_every_process();
             throw Stopped{SIGINT};
         }
-        DWORD wait = poll_milliseconds;
-        if (result.ending == Ending::exited) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            wait = static_cast<DWORD>(std::clamp<long long>(left.count(), 0, poll_milliseconds));
-            if (left.count() <= 0) {
-                end_with(Ending::time_limit);
-            }
-        }
-        if (over_output_limit) {
-            end_with(Ending::output_limit);
+        if (Clock::now() >= deadline || processor_time() > limits.time) {
+            result.ending = Ending::time_limit;
+            break;
         }
         if (job.memory_limit_reached()) {
-            end_with(Ending::memory_limit);
+            result.ending = Ending::memory_limit;
+            break;
         }
-        DEBUG_EVENT event{};
-        if (!WaitForDebugEvent(&event, wait)) {
-            continue;
+        ended =
+            ended || WaitForSingleObject(process_handle.get(), poll_milliseconds) == WAIT_OBJECT_0;
+        if (ended && !output_ended) {
+            Sleep(1);
         }
-        DWORD continuation = DBG_CONTINUE;
-        switch (event.dwDebugEventCode) {
-            case CREATE_PROCESS_DEBUG_EVENT:
-                if (event.u.CreateProcessInfo.hFile != nullptr) {
-                    CloseHandle(event.u.CreateProcessInfo.hFile);
-                }
-                break;
-            case LOAD_DLL_DEBUG_EVENT:
-                if (event.u.LoadDll.hFile != nullptr) {
-                    CloseHandle(event.u.LoadDll.hFile);
-                }
-                break;
-            case EXCEPTION_DEBUG_EVENT:
-                if (event.u.Exception.dwFirstChance == 0) {
-                    // Not handled by the solution: it crashed.
-                    crashed = true;
-                    TerminateProcess(process_handle.get(),
-                                     event.u.Exception.ExceptionRecord.ExceptionCode);
-                } else if (event.u.Exception.ExceptionRecord.ExceptionCode !=
-                           EXCEPTION_BREAKPOINT) {
-                    // The solution's own handlers come first; the breakpoint
-                    // that starts every debugged process is passed over.
-                    continuation = DBG_EXCEPTION_NOT_HANDLED;
-                }
-                break;
-            case EXIT_PROCESS_DEBUG_EVENT:
-                status = event.u.ExitProcess.dwExitCode;
-                ended = true;
-                break;
-            default:
-                break;
-        }
-        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, continuation);
     }
-    // The solution has ended: what it left running goes too, and its output
-    // ends when the last of them has gone.
-    WaitForSingleObject(process_handle.get(), INFINITE);
     job.end_every_process();
     reader.join();
-    if (result.ending == Ending::exited && over_output_limit) {
-        result.ending = Ending::output_limit;
+    error_reader.join();
+    DWORD status = 1;
+    GetExitCodeProcess(process_handle.get(), &status);
+    result.output_bytes = written;
+    result.processor_time = processor_time();
+    if (result.ending == Ending::exited && result.processor_time > limits.time) {
+        result.ending = Ending::time_limit;
     }
     if (result.ending == Ending::exited && job.memory_limit_reached()) {
         result.ending = Ending::memory_limit;
     }
-    result.clean_exit = result.ending == Ending::exited && !crashed && status == 0;
+    result.clean_exit = result.ending == Ending::exited && status == 0;
     return result;
 }
 

@@ -63,11 +63,14 @@ Validation validate(const std::string& input)
 }
 
 // Runs own-cases.cmake on INPUTS, each a case file NAME.in of its own, and
-// tells its status and what it printed; MADE tells whether it made a zip.
+// tells its status and what it printed; MADE tells whether it made a zip,
+// and LEFT what else it left beside it, such as its working folder.
 struct OwnCases {
     int status;
     std::string printed;
     bool made;
+    std::vector<std::string> left;
+    std::string folder;  // where the cases were, as it names them
 };
 
 OwnCases make_own_cases(const std::vector<std::pair<std::string, std::string>>& inputs)
@@ -82,7 +85,17 @@ OwnCases make_own_cases(const std::vector<std::pair<std::string, std::string>>& 
         " -DCASES=" + quoted_path(folder / "cases") +
         " -DOUTPUT=" + quoted_path(folder / "own.zip") + " -P " +
         quoted_path(BRACKET_CASES_OWN_CASES) + " > " + quoted_path(folder / "printed") + " 2>&1");
-    OwnCases made{status, read_bytes(folder / "printed"), fs::exists(folder / "own.zip")};
+    OwnCases made{status,
+                  read_bytes(folder / "printed"),
+                  fs::exists(folder / "own.zip"),
+                  {},
+                  (folder / "cases").u8string()};
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().u8string();
+        if (name != "cases" && name != "printed" && name != "own.zip") {
+            made.left.push_back(name);
+        }
+    }
     fs::remove_all(folder);
     return made;
 }
@@ -223,6 +236,63 @@ TEST(OwnCases, RefuseWhatTheValidatorRefuses)
             << name << " is not refused:\n"
             << made.printed;
     }
+}
+
+// A refused case, on a line of its own that names it and says why, counted
+// once, with nothing written and no working folder left.
+struct Refused {
+    const char* test_name;
+    std::string case_name;
+    std::string input;
+    std::string reason;
+};
+
+class OwnCasesRefusedTest : public testing::TestWithParam<Refused> {};
+
+TEST_P(OwnCasesRefusedTest, OnALineThatNamesItAndSaysWhy)
+{
+    const Refused& refused = GetParam();
+    const OwnCases made = make_own_cases({{refused.case_name, refused.input}, {"good", "()\n"}});
+    EXPECT_NE(made.status, 0);
+    EXPECT_FALSE(made.made);
+    EXPECT_EQ(made.left, std::vector<std::string>{});
+    const std::string line =
+        "refused: " + made.folder + "/" + refused.case_name + ".in: " + refused.reason + "\n";
+    EXPECT_NE(made.printed.find(line), std::string::npos) << made.printed;
+    std::size_t refusals = 0;
+    for (std::size_t at = made.printed.find("refused: "); at != std::string::npos;
+         at = made.printed.find("refused: ", at + 1)) {
+        ++refusals;
+    }
+    EXPECT_EQ(refusals, 1U) << made.printed;
+    EXPECT_NE(made.printed.find("nothing written: 1 of the cases refused"), std::string::npos)
+        << made.printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Case, OwnCasesRefusedTest,
+    testing::Values(Refused{"Empty", "empty", "", "it is empty"},
+                    Refused{"NoLineFeed", "open", "()", "its line does not end with a line feed"},
+                    Refused{"ANameWithASemicolon", "my;case", "()\n",
+                            "its name is no name a problem package takes"},
+                    Refused{"OverTheLongest", "long", brackets(longest + 1) + "\n",
+                            "its string has " + std::to_string(longest + 1) +
+                                " characters, and the statement allows " +
+                                std::to_string(shortest) + " to " + std::to_string(longest)}),
+    [](const testing::TestParamInfo<Refused>& instance) {
+        return std::string(instance.param.test_name);
+    });
+
+TEST(OwnCases, SayWhenTheyMadeWindowsLineEndsLineFeeds)
+{
+    const OwnCases made = make_own_cases({{"windows", "([])\r\n"}, {"unix", "()\n"}});
+    EXPECT_EQ(made.status, 0) << made.printed;
+    EXPECT_NE(
+        made.printed.find(made.folder + "/windows.in: its Windows line end made a line feed\n"),
+        std::string::npos)
+        << made.printed;
+    EXPECT_EQ(made.printed.find("unix.in: its Windows"), std::string::npos) << made.printed;
+    EXPECT_EQ(made.left, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, ValidatorJunkTest, testing::ValuesIn(junk()),

@@ -73,10 +73,10 @@ TEST(CaseFolders, HoldEachCaseInTheFolderOfItsKind)
             expected[folder].push_back(std::to_string(listed_case.number) + extension);
         }
         if (listed_case.source == "text") {
-            EXPECT_EQ(read_bytes(path.string() + ".in"), listed_case.input + "\n");
+            EXPECT_EQ(read_bytes(fs::path(path) += ".in"), listed_case.input + "\n");
         }
-        EXPECT_EQ(read_bytes(path.string() + ".ans"), listed_case.answer + "\n");
-        EXPECT_EQ(read_bytes(path.string() + ".desc"), listed_case.description + "\n");
+        EXPECT_EQ(read_bytes(fs::path(path) += ".ans"), listed_case.answer + "\n");
+        EXPECT_EQ(read_bytes(fs::path(path) += ".desc"), listed_case.description + "\n");
     }
     for (auto& [folder, names] : expected) {
         std::sort(names.begin(), names.end());

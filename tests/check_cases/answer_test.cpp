@@ -75,6 +75,9 @@ struct CommandLine {
     const char* name;
     std::vector<std::string> arguments;
     std::optional<check_cases::Limits> limits;  // none where it is refused
+    std::vector<std::string> command = {"./solution"};
+    bool is_command = false;
+    std::string cases = "judge";
 };
 
 void PrintTo(const CommandLine& line, std::ostream* out)
@@ -86,11 +89,14 @@ class CommandLineTest : public testing::TestWithParam<CommandLine> {};
 
 TEST_P(CommandLineTest, GivesTheLimitsOrIsRefused)
 {
+    std::string complaint;
     const std::optional<check_cases::Options> options =
-        check_cases::parse_options(GetParam().arguments);
+        check_cases::parse_options(GetParam().arguments, complaint);
     ASSERT_EQ(options.has_value(), GetParam().limits.has_value());
     if (options) {
-        EXPECT_EQ(options->solution, "./solution");
+        EXPECT_EQ(options->command, GetParam().command);
+        EXPECT_EQ(options->is_command, GetParam().is_command);
+        EXPECT_EQ(options->cases, GetParam().cases);
         EXPECT_EQ(options->limits.time, GetParam().limits->time);
         EXPECT_EQ(options->limits.memory_bytes, GetParam().limits->memory_bytes);
         EXPECT_EQ(options->limits.output_bytes, GetParam().limits->output_bytes);
@@ -116,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"MemoryAndOutput",
                     {"--memory=64", "--output", "2", "./solution"},
                     check_cases::Limits{defaults.time, 64 * mib, 2 * mib}},
+        CommandLine{"TheTimeAsAnOption", {"--time=0.25", "./solution"}, with_time(250)},
+        CommandLine{"ACommandWithItsArguments",
+                    {"--time", "2", "--cases=p", "--", "python3", "right.py", "--time=1"},
+                    with_time(2000),
+                    {"python3", "right.py", "--time=1"},
+                    true,
+                    "p"},
+        CommandLine{"ACommandThatLooksLikeAnOption", {"--", "--x"}, defaults, {"--x"}, true},
+        CommandLine{"NoCommandAfterTheDashes", {"--time=1", "--"}, std::nullopt},
+        CommandLine{"NoCases", {"--cases=", "./solution"}, std::nullopt},
         CommandLine{"LessThanAMillisecond", {"./solution", "0.0004"}, std::nullopt},
         CommandLine{"OverAnHour", {"./solution", "3601"}, std::nullopt},
         CommandLine{"APointWithoutAFraction", {"./solution", "1."}, std::nullopt},

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <ostream>
 #include <random>
+#include <regex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -26,6 +27,8 @@
 #endif
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -83,6 +86,16 @@ std::string expected_lines(const std::vector<int>& wrong, const std::string& ver
     return lines + std::to_string(ok) + " of 3 ok" + line_end;
 }
 
+// PRINTED without the processor times that each line and the summary end
+// with, which vary from run to run; a line without its time is left as it
+// is, and fails the comparison.
+std::string without_times(const std::string& printed)
+{
+    static const std::regex case_time(", [0-9]+[.][0-9][0-9] s(\r?\n)");
+    static const std::regex slowest("; the slowest, [^\r\n]*, [0-9]+[.][0-9][0-9] s(\r?\n)");
+    return std::regex_replace(std::regex_replace(printed, slowest, "$1"), case_time, "$1");
+}
+
 class CheckCasesTest : public testing::Test {
 protected:
     void SetUp() override
@@ -105,7 +118,8 @@ protected:
         for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) {
             set_variable(variable, temp().u8string());
         }
-        set_variable("CHECK_CASES_TEST_HEARTBEAT", heartbeat().u8string());
+        // A variable of the caller's, which a run must not see.
+        set_variable("CHECK_CASES_TEST_SECRET", "secret");
     }
 
     void TearDown() override
@@ -126,14 +140,18 @@ protected:
         write_bytes(folder() / "judge" / (name + ".ans"), answer);
     }
 
-    // Runs check-cases in folder() with the test solution behaving as
-    // BEHAVIOUR, and the command line's ARGUMENTS after the solution.
-    Check run(const std::string& behaviour, const std::string& arguments = "",
-              const std::string& options = "", const std::string& redirections = "") const
+    // Runs check-cases in folder() with OPTIONS and the test solution, as a
+    // command, behaving as BEHAVIOUR, with MEBIBYTES where it takes them.
+    Check run(const std::string& behaviour, const std::string& options = "",
+              int mebibytes = 8) const
     {
-        set_variable("CHECK_CASES_TEST_SOLUTION", behaviour);
-        return run_check(options + " " + quoted_path(test_solution) + " " + arguments,
-                         redirections);
+        return run_check(options + " -- " + solution_command(behaviour, mebibytes));
+    }
+
+    std::string solution_command(const std::string& behaviour, int mebibytes = 8) const
+    {
+        return quoted_path(test_solution) + " " + behaviour + " " + quoted_path(heartbeat()) + " " +
+               std::to_string(mebibytes);
     }
 
     // Runs check-cases in folder() with COMMAND_LINE.
@@ -197,11 +215,11 @@ private:
 // A behaviour of the solution, and what check-cases makes of it.
 struct Behaviour {
     const char* name;
-    const char* arguments;   // after the solution: the time limit
-    const char* options;     // before it
+    const char* options;     // before the solution
     std::vector<int> wrong;  // the cases whose verdict is not ok
     const char* verdict;
     bool beats = false;  // starts a process that beats until it is ended
+    int mebibytes = 8;   // for the behaviours that take a number of MiB
 };
 
 void PrintTo(const Behaviour& behaviour, std::ostream* out)
@@ -209,73 +227,145 @@ void PrintTo(const Behaviour& behaviour, std::ostream* out)
     *out << behaviour.name;
 }
 
-class BehaviourTest : public CheckCasesTest, public testing::WithParamInterface<Behaviour> {};
+class BehaviourTest : public CheckCasesTest, public testing::WithParamInterface<Behaviour> {
+protected:
+    void check_behaviour()
+    {
+        const Behaviour& behaviour = GetParam();
+
+        const Check check = run(behaviour.name, behaviour.options, behaviour.mebibytes);
+
+        EXPECT_EQ(without_times(check.printed), expected_lines(behaviour.wrong, behaviour.verdict))
+            << check.printed;
+        EXPECT_EQ(check.errors, "");
+        EXPECT_EQ(check.status, behaviour.wrong.empty() ? 0 : 1);
+        if (behaviour.beats) {
+            expect_no_beat_after_the_run();
+        }
+        expect_nothing_left();
+    }
+};
 
 TEST_P(BehaviourTest, GetsItsVerdictsAndLeavesNothing)
 {
-    const Behaviour& behaviour = GetParam();
-
-    const Check check = run(behaviour.name, behaviour.arguments, behaviour.options);
-
-    EXPECT_EQ(check.printed, expected_lines(behaviour.wrong, behaviour.verdict));
-    EXPECT_EQ(check.errors, "");
-    EXPECT_EQ(check.status, behaviour.wrong.empty() ? 0 : 1);
-    if (behaviour.beats) {
-        expect_no_beat_after_the_run();
-    }
-    expect_nothing_left();
+    check_behaviour();
 }
 
+const std::vector<int> all{1, 2, 10};
+
 const std::vector<Behaviour> behaviours = {
-    {"right", "", "", {}, ""},
+    {"right", "", {}, ""},
     // The judges' check with case_sensitive: letter for letter, word by word.
-    {"lower-case", "", "", {1, 2, 10}, "wrong answer"},
-    {"spaced", "", "", {}, ""},
-    {"nul", "", "", {1, 2, 10}, "wrong answer"},
-    {"crashes", "", "", {1, 2, 10}, "run-time error"},
-    {"answers-then-crashes", "", "", {1, 2, 10}, "run-time error"},
-    {"fails", "", "", {1, 2, 10}, "run-time error"},
+    {"lower-case", "", all, "wrong answer"},
+    {"spaced", "", {}, ""},
+    {"nul", "", all, "wrong answer"},
+    {"silent", "", all, "no output"},
+    {"crashes", "", all, "run-time error"},
+    {"answers-then-crashes", "", all, "run-time error"},
+    {"fails", "", all, "run-time error"},
     // A limit in a fraction of a second, where the run may end before the
     // solution has started.
-    {"spins", "0.5", "", {1, 2, 10}, "time limit exceeded"},
+    {"spins", "--time=0.5", all, "time limit exceeded"},
     // A limit that leaves the solution time to start, on a busy machine
     // under Wine too, so that its beat shows that it ran and then ended.
-    {"spins", "2", "", {1, 2, 10}, "time limit exceeded", true},
-    {"sleeps", "2", "", {1, 2, 10}, "time limit exceeded", true},
+    {"spins", "--time=1", all, "time limit exceeded", true},
+    // Asleep, it uses no processor time: the clock's limit ends it.
+    {"sleeps", "--time=0.2", all, "time limit exceeded", true},
     // What a solution starts ends with it, whether it ended in time or not.
-    {"leaves-a-spinning-child", "", "", {}, "", true},
-    {"floods", "", "--output=1", {1, 2, 10}, "output limit exceeded"},
+    {"leaves-a-spinning-child", "", {}, "", true},
+    // Output past the limit is dropped, and the solution runs on to its end,
+    // as DOMjudge lets it: a limit of time or a run-time error comes first.
+    {"floods", "--output=1 --time=0.3", all, "time limit exceeded"},
     // Wine's pipes take 8 MiB in about half a second.
-    {"spaces-out", "10", "--output=9", {}, ""},
-    {"spaces-out", "10", "--output=8", {1, 2, 10}, "output limit exceeded"},
+    {"spaces-out", "--output=9", {}, ""},
+    {"spaces-out", "--output=8", all, "output limit exceeded"},
+    {"spaces-out-and-fails", "--output=1", all, "run-time error", false, 2},
     // Run where no case is, a solution can neither read an answer nor spoil it.
-    {"reads-the-answers", "", "", {1, 10}, "wrong answer"},
-    {"leaves-a-file", "", "", {}, ""},
-#ifndef _WIN32
-    {"leaves-an-escaped-child", "", "", {}, "", true},
-    {"joins-its-parents-group", "0.5", "", {1, 2, 10}, "time limit exceeded", true},
-    {"takes-memory", "", "--memory=64", {1, 2, 10}, "memory limit exceeded"},
-    {"takes-memory", "", "--memory=512", {}, ""},
-    // Ended as soon as it holds too much, not left to take more until its
-    // time is up, and with whatever it started.
-    {"takes-memory-and-waits", "5", "--memory=64", {1, 2, 10}, "memory limit exceeded"},
-    {"starts-a-child-that-takes-memory", "5", "--memory=64", {1, 2, 10}, "memory limit exceeded"},
+    {"reads-the-answers", "", {1, 10}, "wrong answer"},
+    {"leaves-a-file", "", {}, ""},
+    {"keeps-to-its-own", "", {}, ""},
+    {"takes-the-next-folders", "", {}, ""},
+#ifdef _WIN32
+    {"runs-undebugged", "", {}, ""},
+#else
+    {"spaces-out-and-sleeps", "--output=1 --time=0.2", all, "time limit exceeded", false, 2},
+    // Processor time is judged, not the clock's: 0.8 s asleep is ok at 0.5 s.
+    // (Wine counts no processor time, and there the clock is judged.)
+    {"sleeps-a-little", "--time=0.5", {}, ""},
+    {"leaves-an-escaped-child", "", {}, "", true},
+    {"joins-its-parents-group", "--time=0.5", all, "time limit exceeded", true},
+    // Two threads' processor time, past the limit within less of the clock.
+    {"spins-in-two-threads", "--time=0.6", all, "time limit exceeded"},
+    {"limits-its-own-time", "--time=3", all, "time limit exceeded"},
+    {"answers-from-a-child", "", {}, ""},
+    {"recurses-deeply", "", {}, ""},
+    {"writes-a-large-file", "--output=1", all, "run-time error", false, 2},
+    {"writes-a-large-file", "--output=3", {}, "", false, 2},
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Solution, BehaviourTest, testing::ValuesIn(behaviours),
-                         [](const testing::TestParamInfo<Behaviour>& instance) {
-                             std::string name;
-                             for (const char* part : {instance.param.name, instance.param.arguments,
-                                                      instance.param.options}) {
-                                 for (const char* c = part; *c != '\0'; ++c) {
-                                     if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
-                                         name += *c;
-                                     }
-                                 }
-                             }
-                             return name;
-                         });
+#ifndef _WIN32
+// Memory as the system measures it where no cgroup is at hand, and as a
+// memory cgroup does.
+const std::vector<Behaviour> memory_behaviours = {
+    {"takes-memory", "--memory=64", all, "memory limit exceeded"},
+    {"takes-memory", "--memory=512", {}, ""},
+    // Ended as soon as it holds too much, not left to take more until its
+    // time is up, and with whatever it started.
+    {"takes-memory-and-waits", "--time=5 --memory=64", all, "memory limit exceeded"},
+    {"starts-a-child-that-takes-memory", "--time=5 --memory=64", all, "memory limit exceeded"},
+    // A page that three processes share counts once.
+    {"shares-memory-with-two-children", "--memory=256", {}, ""},
+};
+
+// The same without a cgroup, as where the system gives none.
+class WithoutCgroupTest : public BehaviourTest {
+protected:
+    void SetUp() override
+    {
+        BehaviourTest::SetUp();
+        set_variable("CHECK_CASES_CGROUP", "none");
+    }
+    void TearDown() override
+    {
+        unsetenv("CHECK_CASES_CGROUP");
+        BehaviourTest::TearDown();
+    }
+};
+
+TEST_P(WithoutCgroupTest, GetsItsVerdictsAndLeavesNothing)
+{
+    check_behaviour();
+}
+
+std::string behaviour_name(const testing::TestParamInfo<Behaviour>& instance);
+
+INSTANTIATE_TEST_SUITE_P(Memory, BehaviourTest, testing::ValuesIn(memory_behaviours),
+                         behaviour_name);
+INSTANTIATE_TEST_SUITE_P(Memory, WithoutCgroupTest, testing::ValuesIn(memory_behaviours),
+                         behaviour_name);
+INSTANTIATE_TEST_SUITE_P(Time, WithoutCgroupTest,
+                         testing::Values(Behaviour{"spins-in-two-threads", "--time=0.6", all,
+                                                   "time limit exceeded"},
+                                         Behaviour{"sleeps-a-little", "--time=0.5", {}, ""},
+                                         Behaviour{"leaves-an-escaped-child", "", {}, "", true}),
+                         behaviour_name);
+#endif
+
+std::string behaviour_name(const testing::TestParamInfo<Behaviour>& instance)
+{
+    std::string name;
+    for (const char* part : {instance.param.name, instance.param.options}) {
+        for (const char* c = part; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+                name += *c;
+            }
+        }
+    }
+    return name + (instance.param.mebibytes != 8 ? std::to_string(instance.param.mebibytes) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Solution, BehaviourTest, testing::ValuesIn(behaviours), behaviour_name);
 
 #ifdef _WIN32
 bool under_wine()
@@ -288,16 +378,32 @@ bool under_wine()
 // there the solution that takes 256 MiB of 64 is judged as if it had none.
 TEST_F(CheckCasesTest, TheMemoryLimitWhereTheSystemEnforcesIt)
 {
-    const Check check = run("takes-memory", "", "--memory=64");
+    const Check check = run("takes-memory", "--memory=64");
     if (under_wine()) {
-        EXPECT_EQ(check.printed, expected_lines({}, "")) << "Wine now enforces the memory limit";
+        EXPECT_EQ(without_times(check.printed), expected_lines({}, ""))
+            << "Wine now enforces the memory limit";
         std::cout << "Under Wine the memory limit is not enforced\n";
     } else {
-        EXPECT_EQ(check.printed, expected_lines({1, 2, 10}, "memory limit exceeded"));
+        EXPECT_EQ(without_times(check.printed), expected_lines(all, "memory limit exceeded"));
     }
     expect_nothing_left();
 }
 #endif
+
+// A solution whose name has letters outside the ANSI code pages, in a
+// folder named so too, as given on the command line.
+TEST_F(CheckCasesTest, ASolutionNamedInAnyLetters)
+{
+    const fs::path folder_of_its_own = folder() / fs::u8path("ünïcödé ✓");
+    fs::create_directory(folder_of_its_own);
+    const fs::path solution = folder_of_its_own / fs::u8path("solü.exe");
+    fs::copy_file(test_solution, solution);
+    const Check check = run_check(quoted_path(solution));
+    EXPECT_EQ(without_times(check.printed), expected_lines({}, "")) << check.errors;
+    EXPECT_EQ(check.status, 0);
+    fs::remove_all(folder_of_its_own);
+    expect_nothing_left();
+}
 
 // A run that can't be made: no verdicts, one line on standard error, and
 // status 2.
@@ -340,14 +446,19 @@ TEST_P(UnusableTest, StopsWithOneErrorLine)
                                                          7) +
                                                  std::string(64, '\0'));
         fs::permissions(folder() / "broken.exe", fs::perms::owner_all);
+    } else if (name == "AnInterpreterLineWithACarriageReturn") {
+        write_bytes(folder() / "crlf.sh", "#!/bin/sh\r\necho O\r\n");
+        fs::permissions(folder() / "crlf.sh", fs::perms::owner_all);
+    } else if (name == "AScriptThatMayNotRun") {
+        write_bytes(folder() / "right.py", "print('O')\n");
+    } else if (name == "APackageWithoutCases") {
+        fs::create_directories(folder() / "package" / "data" / "secret");
 #ifndef _WIN32
     } else if (name == "APipeForAnInput") {
         ASSERT_EQ(mkfifo((judge / "3.in").c_str(), 0600), 0);
         write_bytes(judge / "3.ans", "O\n");
 #endif
     }
-    set_variable("CHECK_CASES_TEST_SOLUTION", "right");
-
     const Check check = run_check(GetParam().command_line, GetParam().redirections);
 
     EXPECT_EQ(check.status, 2);
@@ -363,18 +474,33 @@ TEST_P(UnusableTest, StopsWithOneErrorLine)
 }
 
 const std::string usage_line =
-    "check-cases: usage: check-cases [--memory=MIB] [--output=MIB] SOLUTION [SECONDS], in the "
-    "folder that holds judge";
+    "check-cases: usage: check-cases [--time=SECONDS] [--memory=MIB] [--output=MIB] "
+    "[--cases=PATH] {SOLUTION [SECONDS] | -- COMMAND [ARGUMENT...]}";
 const std::string solution = quoted_path(test_solution);
+
+std::string no_seconds(const std::string& word)
+{
+    return "check-cases: '" + word +
+           "' is no time limit in seconds, from 0.001 to 3600; a command with its arguments goes "
+           "after --";
+}
 
 const std::vector<Unusable> unusables = {
     {"NoArguments", "", usage_line},
-    {"ALimitOfNothing", solution + " 0", usage_line},
-    {"ALimitWithItsUnit", solution + " 2s", usage_line},
-    {"ANegativeLimit", solution + " -1", usage_line},
+    {"ALimitOfNothing", solution + " 0", no_seconds("0")},
+    {"ALimitWithItsUnit", solution + " 2s", no_seconds("2s")},
+    {"ANegativeLimit", solution + " -1", no_seconds("-1")},
+    {"ACommandWithoutItsDashes", "python3 right.py", no_seconds("right.py")},
+    {"ATimeLimitOfNothing", "--time=0 " + solution, usage_line},
+    {"NoCommandAfterTheDashes", "--", usage_line},
+    {"ACommandNotOnThePath", "-- no-such-command-anywhere",
+     "check-cases: no-such-command-anywhere: not found on PATH"},
+    {"APackageWithoutCases", "--cases=package " + solution,
+     "check-cases: " + (fs::path("package") / "data").u8string() +
+         ": no cases in data/sample or data/secret"},
     {"AMemoryLimitOfNothing", "--memory=0 " + solution, usage_line},
     {"AnUnknownOption", "--stack=8 " + solution, usage_line},
-    {"TwoSolutions", solution + " " + solution, usage_line},
+    {"TwoSolutions", solution + " " + solution, no_seconds(test_solution.u8string())},
     {"NoJudgeFolder", solution, "check-cases: judge: *"},
     {"EmptyJudgeFolder", solution, "check-cases: judge: no cases in it, as N.in beside N.ans"},
     {"AnInputWithoutAnswer", solution,
@@ -389,6 +515,11 @@ const std::vector<Unusable> unusables = {
     {"AMissingSolutionsReason", "./missing", "check-cases: ./missing: No such file or directory"},
     {"AFolderForASolution", "judge", "check-cases: judge: Permission denied"},
     {"AScriptWithoutInterpreter", "./script", "check-cases: ./script: Exec format error"},
+    {"AnInterpreterLineWithACarriageReturn", "./crlf.sh",
+     "check-cases: ./crlf.sh: its interpreter line ends in a carriage return: a Windows line end"},
+    {"AScriptThatMayNotRun", "./right.py",
+     "check-cases: ./right.py: Permission denied; a script that may not be run goes after -- with "
+     "its interpreter, as in: check-cases -- python3 FILE"},
     {"APipeForAnInput", solution, "check-cases: judge/3.in: not a regular file"},
     {"StandardInputClosed", solution, "check-cases: standard input: closed", "<&-"},
     {"StandardOutputFull", solution, "check-cases: standard output: *", ">/dev/full"},
@@ -402,16 +533,63 @@ INSTANTIATE_TEST_SUITE_P(Check, UnusableTest, testing::ValuesIn(unusables),
 
 #ifndef _WIN32
 
+// Whether this user may make a memory cgroup, as check-cases does: one of
+// version 1 under its own, or one of version 2 whose parent offers memory.
+bool memory_cgroup_at_hand()
+{
+    std::ifstream groups("/proc/self/cgroup");
+    for (std::string line; std::getline(groups, line);) {
+        const std::size_t second = line.find(':', line.find(':') + 1);
+        const std::string controllers =
+            line.substr(line.find(':') + 1, second - line.find(':') - 1);
+        const std::string path = line.substr(second + 1);
+        std::string folder;
+        if (controllers == "memory") {
+            folder = "/sys/fs/cgroup/memory" + path;
+        } else if (controllers.empty()) {
+            for (const char* mount : {"/sys/fs/cgroup", "/sys/fs/cgroup/unified"}) {
+                if (read_bytes(std::string(mount) + path + "/cgroup.subtree_control")
+                        .find("memory") != std::string::npos) {
+                    folder = mount + path;
+                }
+            }
+        }
+        const std::string trial = folder + "/check-cases-test-" + std::to_string(getpid());
+        if (!folder.empty() && mkdir(trial.c_str(), 0755) == 0) {
+            rmdir(trial.c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
 // check-cases started straight from here, with COMMAND after it.
 struct Started {
     pid_t pid;
 };
 
 Started start(const std::vector<std::string>& arguments, const fs::path& folder,
-              const fs::path& output)
+              const fs::path& output, bool one_processor = false, int open_descriptor = -1)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        if (open_descriptor >= 0) {
+            // Left open for check-cases, as a careless caller leaves one.
+            dup2(open("/dev/null", O_RDONLY), open_descriptor);
+        }
+        if (one_processor) {
+            // The first processor this process may use, and no other.
+            cpu_set_t allowed;
+            CPU_ZERO(&allowed);
+            sched_getaffinity(0, sizeof allowed, &allowed);
+            int first = 0;
+            while (!CPU_ISSET(first, &allowed)) {
+                ++first;
+            }
+            CPU_ZERO(&allowed);
+            CPU_SET(first, &allowed);
+            sched_setaffinity(0, sizeof allowed, &allowed);
+        }
         if (chdir(folder.c_str()) != 0 || freopen(output.c_str(), "w", stdout) == nullptr) {
             _exit(126);
         }
@@ -433,8 +611,9 @@ TEST_F(CheckCasesTest, ASignalEndsTheRunBeforeCheckCasesGoes)
 {
     for (const int signal : {SIGTERM, SIGINT}) {
         std::filesystem::remove(heartbeat());
-        set_variable("CHECK_CASES_TEST_SOLUTION", "spins");
-        const Started started = start({test_solution.string(), "60"}, folder(), root_path("out"));
+        const Started started =
+            start({"--time=60", "--", test_solution.string(), "spins", heartbeat().string()},
+                  folder(), root_path("out"));
         // Once the solution beats, it runs.
         for (int i = 0; i < 1000 && !fs::exists(heartbeat()); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -449,23 +628,149 @@ TEST_F(CheckCasesTest, ASignalEndsTheRunBeforeCheckCasesGoes)
     }
 }
 
+// A solution that signals check-cases: the check ends as the signal says,
+// with the run ended and nothing left.
+TEST_F(CheckCasesTest, ASignalFromTheSolutionLeavesNothing)
+{
+    const Started started =
+        start({"--", test_solution.string(), "stops-the-check", heartbeat().string()}, folder(),
+              root_path("out"));
+    int status = 0;
+    ASSERT_EQ(waitpid(started.pid, &status, 0), started.pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGUSR1) << "status " << status;
+    expect_no_beat_after_the_run();
+    expect_nothing_left();
+}
+
 TEST_F(CheckCasesTest, IgnoredChildSignalsStillTellACrash)
 {
-    set_variable("CHECK_CASES_TEST_SOLUTION", "answers-then-crashes");
-
     // As a caller that ignores SIGCHLD leaves it to the programs it starts.
     const fs::path printed = root_path("printed");
-    const int status = run_command("cd " + quoted_path(folder()) + " && env --ignore-signal=CHLD " +
-                                   quoted_path(check_cases) + " " + quoted_path(test_solution) +
-                                   " >" + quoted_path(printed));
+    const int status = run_command(
+        "cd " + quoted_path(folder()) + " && env --ignore-signal=CHLD " + quoted_path(check_cases) +
+        " -- " + solution_command("answers-then-crashes") + " >" + quoted_path(printed));
 
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(read_bytes(printed), expected_lines({1, 2, 10}, "run-time error"));
+    EXPECT_EQ(without_times(read_bytes(printed)), expected_lines(all, "run-time error"));
+}
+
+// Three checks at once on one processor, each solution needing 0.2 s of
+// processor time: each is ok at 0.4 s, which the clock passes, with room
+// on the clock for other tests on that processor.
+TEST_F(CheckCasesTest, ChecksSharingAProcessorAreJudgedByTheirOwnTime)
+{
+    std::vector<Started> checks;
+    for (int i = 0; i < 3; ++i) {
+        const Started started = start({"--time=0.4", "--", test_solution.string(), "spins-a-fifth"},
+                                      folder(), root_path("out" + std::to_string(i)),
+                                      /*one_processor=*/true);
+        checks.push_back(started);
+    }
+    for (int i = 0; i < 3; ++i) {
+        int status = 0;
+        ASSERT_EQ(waitpid(checks[static_cast<std::size_t>(i)].pid, &status, 0),
+                  checks[static_cast<std::size_t>(i)].pid);
+        const std::string printed = read_bytes(root_path("out" + std::to_string(i)));
+        EXPECT_EQ(without_times(printed), expected_lines({}, "")) << printed;
+    }
+    expect_nothing_left();
+}
+
+// Each line's time, and the summary's slowest case, from what the solution
+// used: a case where it spins 0.3 s of processor time is the slowest.
+TEST_F(CheckCasesTest, ShowsEachCasesTimeAndTheSlowest)
+{
+    write_case("2", "(\n", "X\n");
+    const Check check = run("spins-a-little");
+    EXPECT_EQ(check.status, 0);
+    const std::regex line("judge/(1|2|10)[.]in: ok, 0[.]([3-9])[0-9] s\n");
+    std::smatch found;
+    std::string rest = check.printed;
+    int lines = 0;
+    while (std::regex_search(rest, found, line)) {
+        ++lines;
+        rest = found.suffix();
+    }
+    EXPECT_EQ(lines, 3) << check.printed;
+    EXPECT_TRUE(std::regex_search(
+        check.printed,
+        std::regex("\n3 of 3 ok; the slowest, judge/(1|2|10)[.]in, 0[.][3-9][0-9] s\n$")))
+        << check.printed;
+}
+
+// A solution's standard error reaches check-cases' own up to a bound.
+TEST_F(CheckCasesTest, KeepsABoundedPartOfTheSolutionsErrors)
+{
+    const Check check = run("floods-its-errors", "", 64);
+    EXPECT_EQ(without_times(check.printed), expected_lines({}, ""));
+    EXPECT_GT(check.errors.size(), 0U);
+    EXPECT_LE(check.errors.size(), 3U * 64 * 1024) << "64 KiB a case at most";
+}
+
+// The cases of a problem package's folder: its samples, then its secret
+// cases, each group's folder in the order of its name.
+TEST_F(CheckCasesTest, ChecksTheCasesOfAPackage)
+{
+    const fs::path data = folder() / "package" / "data";
+    fs::create_directories(data / "sample");
+    fs::create_directories(data / "secret" / "group");
+    write_bytes(data / "sample" / "1.in", "()\n");
+    write_bytes(data / "sample" / "1.ans", "O\n");
+    write_bytes(data / "secret" / "2.in", "(\n");
+    write_bytes(data / "secret" / "2.ans", "X\n");
+    write_bytes(data / "secret" / "group" / "3.in", "{}\n");
+    write_bytes(data / "secret" / "group" / "3.ans", "O\n");
+    const Check check = run("right", "--cases=package");
+    EXPECT_EQ(check.status, 0) << check.errors;
+    EXPECT_EQ(without_times(check.printed),
+              "package/data/sample/1.in: ok\npackage/data/secret/2.in: ok\n"
+              "package/data/secret/group/3.in: ok\n3 of 3 ok\n");
+
+    // The same from the package's zip, its cases named by their paths in it.
+    ASSERT_EQ(run_command("cd " + quoted_path(folder() / "package") +
+                          " && cmake -E tar cf ../package.zip --format=zip data"),
+              0);
+    fs::remove_all(folder() / "package");
+    const Check zipped = run("right", "--cases=package.zip");
+    EXPECT_EQ(zipped.status, 0) << zipped.errors;
+    EXPECT_EQ(without_times(zipped.printed),
+              "package.zip/data/sample/1.in: ok\npackage.zip/data/secret/2.in: ok\n"
+              "package.zip/data/secret/group/3.in: ok\n3 of 3 ok\n");
+    fs::remove(folder() / "package.zip");
+    expect_nothing_left();
+}
+
+// A command's arguments that name a file here reach it as full paths, so
+// that a script beside the judge folder runs from the run's own folder.
+TEST_F(CheckCasesTest, ACommandsFilesAreFoundFromTheRunsFolder)
+{
+    write_bytes(folder() / "right.sh",
+                "#!/bin/sh\nread line\n[ \"$line\" = \"(\" ] && echo X || echo O\n");
+    const Check check = run_check("-- sh right.sh");
+    EXPECT_EQ(check.status, 0) << check.errors;
+    EXPECT_EQ(without_times(check.printed), expected_lines({}, ""));
+    fs::remove(folder() / "right.sh");
+    expect_nothing_left();
+}
+
+// A memory cgroup counts pages held in a memfd, mapped or not, where the
+// system gives one; where it gives none, check-cases can't see them.
+TEST_F(CheckCasesTest, MemoryInAMemfdCountsWhereACgroupMeasures)
+{
+    // Files, a memfd's too, may be as large as the output limit.
+    const Check measured = run("holds-memory-in-a-memfd", "--memory=64 --output=300");
+    set_variable("CHECK_CASES_CGROUP", "none");
+    const Check unmeasured = run("holds-memory-in-a-memfd", "--memory=64 --output=300");
+    unsetenv("CHECK_CASES_CGROUP");
+    EXPECT_EQ(without_times(unmeasured.printed), expected_lines({}, ""));
+    if (!memory_cgroup_at_hand()) {
+        GTEST_SKIP() << "no memory cgroup for this user";
+    }
+    EXPECT_EQ(without_times(measured.printed), expected_lines(all, "memory limit exceeded"));
 }
 
 TEST_F(CheckCasesTest, TwoChecksAtOnceKeepToThemselves)
 {
-    set_variable("CHECK_CASES_TEST_SOLUTION", "right");
     const Started first = start({test_solution.string()}, folder(), root_path("first"));
     const Started second = start({test_solution.string()}, folder(), root_path("second"));
     for (const Started& started : {first, second}) {
@@ -473,18 +778,17 @@ TEST_F(CheckCasesTest, TwoChecksAtOnceKeepToThemselves)
         ASSERT_EQ(waitpid(started.pid, &status, 0), started.pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
-    EXPECT_EQ(read_bytes(root_path("first")), expected_lines({}, ""));
-    EXPECT_EQ(read_bytes(root_path("second")), expected_lines({}, ""));
+    EXPECT_EQ(without_times(read_bytes(root_path("first"))), expected_lines({}, ""));
+    EXPECT_EQ(without_times(read_bytes(root_path("second"))), expected_lines({}, ""));
     expect_nothing_left();
 }
 
 TEST_F(CheckCasesTest, CompareTheOutputAsItComes)
 {
     // 64 MiB of output, in memory, would show in check-cases' own.
-    set_variable("CHECK_CASES_TEST_SOLUTION", "spaces-out");
-    set_variable("CHECK_CASES_TEST_MEBIBYTES", "64");
-    const Started started =
-        start({"--output=65", test_solution.string()}, folder(), root_path("out"));
+    const Started started = start(
+        {"--output=65", "--", test_solution.string(), "spaces-out", heartbeat().string(), "64"},
+        folder(), root_path("out"));
     int status = 0;
     rusage usage{};
     ASSERT_EQ(wait4(started.pid, &status, 0, &usage), started.pid);
@@ -492,6 +796,18 @@ TEST_F(CheckCasesTest, CompareTheOutputAsItComes)
     EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "kilobytes at most, check-cases and the solution";
 }
 
+// A descriptor that check-cases' caller left open does not reach the
+// solution, which answers wrong where it has one.
+TEST_F(CheckCasesTest, TheSolutionHasNoDescriptorButTheStandardThree)
+{
+    const Started started =
+        start({"--", test_solution.string(), "keeps-to-its-own"}, folder(), root_path("out"),
+              /*one_processor=*/false, /*open_descriptor=*/100);
+    int status = 0;
+    ASSERT_EQ(waitpid(started.pid, &status, 0), started.pid);
+    EXPECT_EQ(without_times(read_bytes(root_path("out"))), expected_lines({}, ""));
+    expect_nothing_left();
+}
 TEST_F(CheckCasesTest, AMissingTempFolderIsAnError)
 {
     set_variable("TMPDIR", (root_path("missing")).string());

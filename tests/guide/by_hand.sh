@@ -45,15 +45,16 @@ expect_check() {
     local name=$1 wrong=$2 verdict=$3 status=0 printed
     ln -sf "$scratch/solutions/$name" solution
     printed=$(run_text) || status=$?
-    expect_output "check-cases, $name" "$(expected_check "$wrong" "$verdict" judge/)" "$printed"
+    expect_output "check-cases, $name" "$(expected_check "$wrong" "$verdict" judge/)" \
+        "$(without_times <<<"$printed")"
     (((status == 0) == (${#wrong} == 0))) || fail "check-cases, $name: exit status $status"
     rm solution
 }
 expect_check right "" ""
 expect_check equal_counts "$(caught_by equal_counts)" "wrong answer"
 expect_check removes_pairs 33 "time limit exceeded"
-# With the shell's stack, 8 MB, not the deep one that judges give.
-(ulimit -s 8192 && expect_check recursive "33 34" "run-time error")
+# With the unlimited stack that judges give, whatever the shell's.
+(ulimit -s 8192 && expect_check recursive "" "")
 all=$(case_numbers judge | xargs)
 expect_check crashes "$all" "run-time error"
 # As the judges compare with case_sensitive: o is wrong, white space is not.

@@ -79,6 +79,12 @@ caught_by() {
     awk -F '\t' -v name="$1" '$1 == name && $2 == "Caught by" { print $3 }' "$GUIDE_BUILD/solution-headers.txt"
 }
 
+# What check-cases printed, on standard input, without the processor times
+# that end each case's line and the summary, which vary from run to run.
+without_times() {
+    sed -E 's/; the slowest, .*, [0-9]+\.[0-9]{2} s(\r?)$/\1/; s/, [0-9]+\.[0-9]{2} s(\r?)$/\1/'
+}
+
 # What check-cases prints where the cases in judge/ numbered in WRONG get
 # VERDICT and the rest ok, cases named as PREFIX N.in, the summary last; in
 # the order of the numbers.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The README's roads for a setter: the problem packages in one command, and
-# secret cases of one's own, from a clone and from the installed .deb, for
+# The README's roads for a setter: the problem packages in one command,
+# check-cases on a package's cases with a command, and secret cases of one's
+# own, from a clone and from the installed .deb, for
 # both versions of the format; a case that the statement does not allow is
 # refused with the reason, and nothing is zipped. Needs the .deb installed.
 # shellcheck source=tests/guide/lib.sh
@@ -11,6 +12,21 @@ for package in brackets.zip 2025-09/brackets.zip; do
     cmp "build/problem/$package" "/usr/share/bracket-cases/$package" ||
         fail "the installed $package differs from build/problem/$package"
 done
+
+# check-cases on the package's own cases, with its Python submission as a
+# command, from the submission's folder: every case ok, with its time.
+(
+    cd "$root/problem/submissions/accepted"
+    block check-cases-package
+    printed=$(run_text) || fail "check-cases on the package's cases with right.py failed:
+$printed"
+    count=$(find "$root/build/problem/brackets/data/sample" "$root/build/problem/brackets/data/secret" -name '*.in' | wc -l)
+    [[ $(grep -c -E ': ok, [0-9]+\.[0-9]{2} s$' <<<"$printed") == "$count" ]] ||
+        fail "check-cases on the package's cases did not give all $count ok, with times:
+$printed"
+    [[ $(tail -n 1 <<<"$printed") =~ ^$count\ of\ $count\ ok\;\ the\ slowest,\ .*,\ [0-9]+\.[0-9]{2}\ s$ ]] ||
+        fail "check-cases on the package's cases ended otherwise: $(tail -n 1 <<<"$printed")"
+)
 
 # The UUID of the package in ZIP.
 uuid_of() { unzip -p "$1" problem.yaml | sed -n 's/^uuid: //p'; }

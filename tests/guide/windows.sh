@@ -80,14 +80,15 @@ for name in "${checked[@]}"; do
         removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
         crashes) expected=$(expected_check "$(case_numbers judge | xargs)" "run-time error" "judge\\") ;;
         lower_case) expected=$(expected_check "$(case_numbers judge | xargs)" "wrong answer" "judge\\") ;;
-        # Under Wine, as doc/windows.md says, a stack overflow ends with status 0.
-        recursive) expected=$(expected_check "33 34" "wrong answer" "judge\\") ;;
+        # Under Wine, as doc/windows.md says, a stack overflow ends with status 0
+        # and no output.
+        recursive) expected=$(expected_check "33 34" "no output" "judge\\") ;;
         *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
     esac
     # Straight after it, in the same session, Wine's wmic lists every
     # process (into a file, in UTF-16; its filters find nothing under Wine).
     expect_output "check-cases.exe, $name" "$expected" \
-        "$(run_cmd_text 'wmic process get name,processid > ..\processes.txt 2>nul')"
+        "$(run_cmd_text 'wmic process get name,processid > ..\processes.txt 2>nul' | without_times)"
     processes=$(iconv -f UTF-16 -t UTF-8 ../processes.txt | tr -d '\r')
     rm ../processes.txt
     grep -q '^cmd\.exe ' <<<"$processes" || fail "wmic listed no processes: $processes"
