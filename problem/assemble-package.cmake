@@ -136,30 +136,5 @@ foreach(other IN LISTS others)
     file(COPY_FILE "${SUBMISSIONS}/${other}" "${PACKAGE}/submissions/${other}")
 endforeach()
 
-# Every file rw-r--r-- and every folder rwxr-xr-x, whatever the umask.
-file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${PACKAGE}" "${PACKAGE}/*")
-file(GLOB_RECURSE folders LIST_DIRECTORIES true "${PACKAGE}/*")
-foreach(folder IN LISTS folders)
-    if(IS_DIRECTORY "${folder}")
-        file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-             GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-    endif()
-endforeach()
-foreach(file IN LISTS files)
-    file(CHMOD "${PACKAGE}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-endforeach()
-
-# The zip holds files only, in name order (GLOB_RECURSE sorts): a folder named
-# to the archiver would bring its files in directory order. With
-# SOURCE_DATE_EPOCH set, cmake's archiver gives every entry that time, its
-# access and change times too, which --mtime would leave as they are on disk.
-list(JOIN files "\n" file_list)
-file(WRITE "${PACKAGE}.files" "${file_list}\n")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0 SOURCE_DATE_EPOCH=${TIME}
-            "${CMAKE_COMMAND}" -E tar cf "${PACKAGE}.zip" --format=zip
-            "--files-from=${PACKAGE}.files"
-    WORKING_DIRECTORY "${PACKAGE}"
-    COMMAND_ERROR_IS_FATAL ANY
-)
-file(REMOVE "${PACKAGE}.files")
+include("${CMAKE_CURRENT_LIST_DIR}/zip-folder.cmake")
+zip_folder("${PACKAGE}" "${PACKAGE}.zip" ${TIME})

@@ -50,3 +50,12 @@ set(BRACKET_CASES_TLE_MARGIN 5)
 set(BRACKET_CASES_SLOW_FROM 900000)
 
 math(EXPR BRACKET_CASES_TIME_LIMIT_MS "${BRACKET_CASES_TIME_LIMIT} * 1000")
+# Hydro's judge, as it is set up by default, refuses a problem whose cases'
+# time limits add up to more than HYDRO_TOTAL_TIME seconds (its
+# total_time_limit). Where this problem's would, its Hydro rendering gives
+# each short case, of at most SHORT_CASE_MOST characters, the time limit
+# SHORT_TIME_LIMIT_MS of its own, which keeps the same margins on those
+# cases as the time limit does on the longest; Package.dmoj measures them.
+set(BRACKET_CASES_HYDRO_TOTAL_TIME 60)
+set(BRACKET_CASES_SHORT_CASE_MOST 1000)
+set(BRACKET_CASES_SHORT_TIME_LIMIT_MS 800)
