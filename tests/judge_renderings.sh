@@ -143,14 +143,23 @@ cms)
         polygon_task) rendering=polygon check=comparator ;;
         *) fail "CMS's loaders are italy_yaml, tps_task and polygon_task, not '$loader'" ;;
     esac
-    options=()
+    options=() temp=$TMPDIR
     case $import in
         '') ;;
-        import) options=(--import) ;;
+        import)
+            # PostgreSQL's server and client run as a user of their own,
+            # which must reach their folder in the tool's temp folder and
+            # the current folder: one in the system's temp folder, which
+            # every user can pass through.
+            options=(--import)
+            temp=$(mktemp -d -p /tmp judge-renderings.XXXXXX)
+            chmod 755 "$temp"
+            trap 'rm -rf "$work" "$temp"' EXIT
+            ;;
         *) fail "after the loader, import or nothing, not '$import'" ;;
     esac
     folder=$(unpack "$rendering")
-    "$tools/cms-load" "$loader" "$folder" "${options[@]}" >loaded.json 2>"$work/errors" ||
+    (cd "$temp" && TMPDIR=$temp "$tools/cms-load" "$loader" "$folder" "${options[@]}") >loaded.json 2>"$work/errors" ||
         { cat "$work/errors" >&2; fail "CMS's $loader loader refused $name"; }
     # What a loader must have taken: the limits in its units, every case,
     # the first of them, the samples, and the check.
