@@ -35,8 +35,8 @@ done
 mkdir other
 cp -r judge other/
 (cd other && run_block add-empty-case)
-cmp other/judge/32.in <(printf '\n') || fail "add-empty-case made 32.in otherwise than empty"
-cmp other/judge/32.ans <(printf 'O\n') || fail "add-empty-case made 32.ans otherwise than O"
+cmp other/judge/60.in <(printf '\n') || fail "add-empty-case made 60.in otherwise than empty"
+cmp other/judge/60.ans <(printf 'O\n') || fail "add-empty-case made 60.ans otherwise than O"
 rm -r other
 
 # check-cases on each solution: what it prints, and its status.
@@ -51,9 +51,9 @@ expect_check() {
 }
 expect_check right "" ""
 expect_check equal_counts "$(caught_by equal_counts)" "wrong answer"
-expect_check removes_pairs 33 "time limit exceeded"
+expect_check removes_pairs 32 "time limit exceeded"
 # With the shell's stack, 8 MB, not the deep one that judges give.
-(ulimit -s 8192 && expect_check recursive "33 34" "run-time error")
+(ulimit -s 8192 && expect_check recursive "32 33" "run-time error")
 all=$(case_numbers judge | xargs)
 expect_check crashes "$all" "run-time error"
 # As the judges compare with case_sensitive: o is wrong, white space is not.
