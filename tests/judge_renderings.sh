@@ -5,10 +5,12 @@
 #   dmoj accepted|rejected   DMOJ's judge judges every submission of the
 #             verdicts' folders, at the description's limits, since the
 #             site sends them: every accepted one gets AC on every case, and
-#             on each case of at most short_case_most characters takes at
-#             most 1/ac_margin of the limit Hydro gives it; every
-#             wrong_answer one a WA on some case, every time_limit_exceeded
-#             one a TLE and every run_time_error one an RTE or IR;
+#             on each takes at most 1/ac_margin of the limit that the Hydro
+#             rendering gives it; every wrong_answer one a WA on some case,
+#             every time_limit_exceeded one a TLE and every run_time_error
+#             one an RTE or IR; a submission that names its expected results
+#             as DOMjudge reads them, @EXPECTED_RESULTS@, gets one of those
+#             (CORRECT: AC on every case) on each case that fails;
 #   cms LOADER [import]     CMS's loader LOADER (italy_yaml, tps_task or
 #             polygon_task) takes it, and what it loaded is the
 #             description's, which CMS's loaders do not check: the limits
@@ -110,13 +112,31 @@ dmoj)
         verdict=$(basename "$(dirname "$source")")
         log="$work/$verdict-$(basename "$source").log"
         summary=$(tail -n 1 "$log")
-        ok=false
-        case $verdict in
-            accepted) [[ $summary == "$count AC" ]] && ok=true ;;
-            wrong_answer) [[ $summary =~ [0-9]+\ WA ]] && ok=true ;;
-            time_limit_exceeded) [[ $summary =~ [0-9]+\ TLE ]] && ok=true ;;
-            run_time_error) [[ $summary =~ [0-9]+\ (RTE|IR) ]] && ok=true ;;
+        # DMOJ's codes that the verdicts allow: the folder's, or, where the
+        # source names its expected results as DOMjudge reads them, those.
+        expected=$(sed -n 's/.*@EXPECTED_RESULTS@: *//p' "$source" | head -n 1)
+        [[ -n $expected ]] || case $verdict in
+            accepted) expected=CORRECT ;; wrong_answer) expected=WRONG-ANSWER ;;
+            time_limit_exceeded) expected=TIMELIMIT ;; run_time_error) expected=RUN-ERROR ;;
         esac
+        allowed=" AC SC "
+        for result in ${expected//,/ }; do
+            case $result in
+                WRONG-ANSWER | NO-OUTPUT) allowed+="WA " ;; TIMELIMIT) allowed+="TLE " ;;
+                RUN-ERROR) allowed+="RTE IR " ;;
+            esac
+        done
+        got=$(awk '$1 == "case" { print $3 }' "$log" | sort -u)
+        ok=true failed=false
+        [[ $summary =~ ^[0-9]+\ [A-Z]+(\ [0-9]+\ [A-Z]+)*$ ]] || ok=false
+        for code in $got; do
+            [[ $allowed == *" $code "* ]] || ok=false
+            [[ $code == AC || $code == SC ]] || failed=true
+        done
+        # Without CORRECT among them, some case must fail; a run that
+        # graded nothing passes nothing.
+        [[ $expected == *CORRECT* ]] || $failed || ok=false
+        (($(grep -c '^case ' "$log") == count)) || ok=false
         # The slowest case, the slowest of those with a limit below the
         # problem's, and each that came nearer its limit than the margin.
         times=$(awk -v margin="$ac_margin" -v full="$time_limit_ms" 'FNR == NR { limit[FNR] = $1; next }
@@ -128,7 +148,7 @@ dmoj)
         if ! $ok; then
             cat "$log"
             failures+=("$verdict/$(basename "$source") got '$summary'")
-        elif [[ $verdict == accepted && -n ${times#*|} ]]; then
+        elif [[ $expected == CORRECT && -n ${times#*|} ]]; then
             failures+=("$verdict/$(basename "$source") took more than 1/$ac_margin of the limit on${times#*|}")
         fi
         judged=$((judged + 1))
