@@ -38,6 +38,9 @@ shift 5
 name=$(basename "$package")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The tools build into a cache once and reuse it: the one they would take
+# here, not this check's temp folder.
+export XDG_CACHE_HOME=${XDG_CACHE_HOME:-${TMPDIR:-/tmp}}
 export TMPDIR=$work/tmp
 mkdir "$TMPDIR"
 fail() {
@@ -98,7 +101,10 @@ dmoj)
     }
     export -f judge_one
     export tools work name time_limit_ms memory_limit
-    printf '%s\n' "${submissions[@]}" | xargs -P "$(nproc)" -I{} bash -c 'judge_one "$1"' _ {}
+    # The first alone, which builds the judge into its cache on first use.
+    judge_one "${submissions[0]}"
+    # shellcheck disable=SC2016 # $1 is the inner shell's: each submission's path
+    printf '%s\n' "${submissions[@]:1}" | xargs -r -P "$(nproc)" -I{} bash -c 'judge_one "$1"' _ {}
     # The limit that the Hydro rendering gives each case, in the order DMOJ
     # numbers them, init.yml's: an accepted submission keeps the margin on
     # each, as DMOJ times it.
