@@ -254,8 +254,8 @@ if read["count"] != int(count) or len(cases) != int(count):
 for c in cases:
     number = os.path.basename(c["input"])[:-3]
     wanted = short_limit if sizes.get(number, 0) <= int(short_most) + 1 else int(time_limit_ms)
-    if c["time"] != wanted or c["memory"] != int(memory_mib):
-        wrong.append(f"case {number}: {c['time']} ms, {c['memory']} MiB, not {wanted} ms, {memory_mib} MiB")
+    if c["time_ms"] != wanted or c["memory_mb"] != int(memory_mib):
+        wrong.append(f"case {number}: {c['time_ms']} ms, {c['memory_mb']} MiB, not {wanted} ms, {memory_mib} MiB")
 if read.get("checker_type") != "default":
     wrong.append(f"the check {read.get('checker_type')!r}, not Hydro's default")
 for line in wrong:
