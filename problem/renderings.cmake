@@ -40,5 +40,10 @@ if(NOT CMAKE_CROSSCOMPILING)
         add_executable(polygon-checker polygon/check.cpp)
         target_include_directories(polygon-checker SYSTEM PRIVATE polygon)
         target_compile_features(polygon-checker PRIVATE cxx_std_17)
+        # The analysers look at the checker alone.
+        if(CMAKE_CXX_CPPCHECK)
+            set_property(TARGET polygon-checker PROPERTY CXX_CPPCHECK ${CMAKE_CXX_CPPCHECK}
+                         "--suppress=*:*/polygon/testlib.h")
+        endif()
     endif()
 endif()

@@ -6,7 +6,8 @@
 
 #include <string>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[])
+{
     registerTestlibCmd(argc, argv);
     const std::string expected = ans.readToken();
     const std::string answer = ouf.readToken();
