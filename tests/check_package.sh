@@ -204,9 +204,16 @@ check_files() {
         fail "problem.yaml has no licence from the format's list with its rights owner"
     fi
     local key
-    for key in name source uuid; do
+    for key in name source; do
         grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
     done
+    require_yaml_line "uuid: ${fact[problem_uuid]}" "the problem's UUID"
+    # Another statement is another problem: a judge that found the default
+    # statement's name or UUID would take one for the other.
+    if ((fact[shortest] == 0 || fact[longest] != fact[longest_default])); then
+        [[ $name != "${fact[default_problem_name]}" && ${fact[problem_uuid]} != "${fact[default_problem_uuid]}" ]] ||
+            fail "the package of another statement has the default statement's name or UUID"
+    fi
     require_yaml_line "  memory: ${fact[memory_limit]}" "the memory limit"
     if [[ $format == legacy ]]; then
         # The judges' default check ignores case unless told otherwise.
