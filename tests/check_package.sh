@@ -196,6 +196,13 @@ check_files() {
     if [[ $format == legacy && ${fact[statement_pdf]} == ON ]]; then
         [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
             fail "problem_statement/problem.pdf is missing or no PDF"
+        # DOMjudge shows the PDF alone: it must give the limits, as the
+        # format's tools' typesetting does.
+        command -v pdftotext >/dev/null || fail "reading the statement PDF needs pdftotext (poppler-utils)"
+        local pdf_text
+        pdf_text=$(pdftotext "$package/problem_statement/problem.pdf" - | tr -s ' \n' ' ')
+        [[ $pdf_text =~ "Time limit: ${fact[time_limit]} second"s?" Memory limit: ${fact[memory_limit]} MiB " ]] ||
+            fail "problem.pdf does not give the time limit, ${fact[time_limit]} s, and the memory limit, ${fact[memory_limit]} MiB: ${pdf_text:0:200}"
     fi
 
     # The format's licences; all but the public domain need a rights owner.
