@@ -6,12 +6,17 @@
 # this file: the test that measures it is the one place that states it.
 
 # The problem's name, which judges take from the package's folder and zip,
-# and its UUID, by which a judge tells it from another: one for the
-# statement without the empty string, and one for the statement with it.
+# and its UUID, by which a judge tells it from another: one for each
+# statement, since a judge would take one for the other. The statement
+# without the empty string, the one with it, and the one whose longest
+# string has 100000 characters; at any other longest length the name gains
+# the length, and the UUID is made from the name.
 set(BRACKET_CASES_PROBLEM_NAME brackets)
 set(BRACKET_CASES_PROBLEM_UUID b0ffe10e-02d1-465c-9e24-a0f91c5d43f2)
 set(BRACKET_CASES_EMPTY_PROBLEM_NAME bracketsempty)
 set(BRACKET_CASES_EMPTY_PROBLEM_UUID 9b8d629a-ccd0-4b72-9c03-c6a4b3f66a23)
+set(BRACKET_CASES_100000_PROBLEM_NAME brackets100000)
+set(BRACKET_CASES_100000_PROBLEM_UUID cb2ab08a-d33f-49a6-967f-c1f4fd498b12)
 set(BRACKET_CASES_PROBLEM_TITLE Brackets)
 set(BRACKET_CASES_PROBLEM_LICENSE "cc by")
 set(BRACKET_CASES_PROBLEM_RIGHTS_OWNER "The bracket-cases authors")

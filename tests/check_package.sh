@@ -196,6 +196,13 @@ check_files() {
     if [[ $format == legacy && ${fact[statement_pdf]} == ON ]]; then
         [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
             fail "problem_statement/problem.pdf is missing or no PDF"
+        # DOMjudge shows the PDF alone: it must give the limits, as the
+        # format's tools' typesetting does.
+        command -v pdftotext >/dev/null || fail "reading the statement PDF needs pdftotext (poppler-utils)"
+        local pdf_text
+        pdf_text=$(pdftotext "$package/problem_statement/problem.pdf" - | tr -s ' \n' ' ')
+        [[ $pdf_text =~ "Time limit: ${fact[time_limit]} second"s?" Memory limit: ${fact[memory_limit]} MiB " ]] ||
+            fail "problem.pdf does not give the time limit, ${fact[time_limit]} s, and the memory limit, ${fact[memory_limit]} MiB: ${pdf_text:0:200}"
     fi
 
     # The format's licences; all but the public domain need a rights owner.
@@ -204,9 +211,16 @@ check_files() {
         fail "problem.yaml has no licence from the format's list with its rights owner"
     fi
     local key
-    for key in name source uuid; do
+    for key in name source; do
         grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
     done
+    require_yaml_line "uuid: ${fact[problem_uuid]}" "the problem's UUID"
+    # Another statement is another problem: a judge that found the default
+    # statement's name or UUID would take one for the other.
+    if ((fact[shortest] == 0 || fact[longest] != fact[longest_default])); then
+        [[ $name != "${fact[default_problem_name]}" && ${fact[problem_uuid]} != "${fact[default_problem_uuid]}" ]] ||
+            fail "the package of another statement has the default statement's name or UUID"
+    fi
     require_yaml_line "  memory: ${fact[memory_limit]}" "the memory limit"
     if [[ $format == legacy ]]; then
         # The judges' default check ignores case unless told otherwise.
