@@ -60,7 +60,8 @@ math(EXPR BRACKET_CASES_TIME_LIMIT_MS "${BRACKET_CASES_TIME_LIMIT} * 1000")
 # total_time_limit). Where this problem's would, its Hydro rendering gives
 # each short case, of at most SHORT_CASE_MOST characters, the time limit
 # SHORT_TIME_LIMIT_MS of its own, which keeps the same margins on those
-# cases as the time limit does on the longest; Package.dmoj measures them.
+# cases as the time limit does on the longest, as Package.dmoj.accepted.zip
+# checks with the times that DMOJ's judge reports.
 set(BRACKET_CASES_HYDRO_TOTAL_TIME 60)
 set(BRACKET_CASES_SHORT_CASE_MOST 1000)
 set(BRACKET_CASES_SHORT_TIME_LIMIT_MS 800)
