@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's roads for a setter: the problem packages, and the problem for
 # the other judges, in one command, and secret cases of one's own, from a
-# clone and from the installed .deb, for both versions of the format; a case that the statement does not allow is
-# refused with the reason, and nothing is zipped. Needs the .deb installed.
+# clone and from the installed .deb, for both versions of the format; a
+# case that the statement does not allow is refused with the reason, and
+# nothing is zipped. Needs the .deb installed.
 # shellcheck source=tests/guide/lib.sh
 source "$(dirname "$0")/lib.sh"
 
