@@ -246,7 +246,9 @@ with open(json_file) as f:
 sizes = {os.path.basename(p)[:-3]: os.path.getsize(p) for p in glob.glob(package + "/data/*/*.in")}
 # The short cases get a limit of their own only where the problem's limit
 # on every case would pass Hydro's total.
-short_limit = int(short_ms) if int(count) * int(time_limit_ms) > int(total_most) * 1000 else int(time_limit_ms)
+short_limit = int(time_limit_ms)
+if int(count) * int(time_limit_ms) > int(total_most) * 1000:
+    short_limit = min(int(short_ms), short_limit)
 wrong = []
 cases = [c for s in read["subtasks"] for c in s["cases"]]
 if read["count"] != int(count) or len(cases) != int(count):
