@@ -128,13 +128,38 @@ foreach(source IN LISTS sources)
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
 endforeach()
 # The submissions in other languages, each right or wrong on every
-# variant's data, go in as they are.
+# variant's data, go in as they are; the slow ones, as the slow C solution,
+# only from SLOW_FROM on. Those in accepted_or_tle may get either verdict,
+# as the judge's machine has it: DOMjudge reads that from the tag, in a
+# comment of the source's language, and BAPCtools from submissions.yaml.
+# The format's verifier, and Kattis, know no such folder, and leave it out.
 file(GLOB_RECURSE others RELATIVE "${SUBMISSIONS}" "${SUBMISSIONS}/*")
+set(either_verdict OFF)
 foreach(other IN LISTS others)
+    if(other MATCHES "^time_limit_exceeded/" AND LONGEST LESS SLOW_FROM)
+        continue()
+    endif()
     get_filename_component(folder "${PACKAGE}/submissions/${other}" DIRECTORY)
     file(MAKE_DIRECTORY "${folder}")
     file(COPY_FILE "${SUBMISSIONS}/${other}" "${PACKAGE}/submissions/${other}")
+    if(other MATCHES "^accepted_or_tle/")
+        set(either_verdict ON)
+        if(FORMAT STREQUAL "legacy")
+            set(comment "//")
+            if(other MATCHES "[.]py$")
+                set(comment "#")
+            endif()
+            file(READ "${SUBMISSIONS}/${other}" text)
+            file(WRITE "${PACKAGE}/submissions/${other}"
+                 "${comment} @EXPECTED_RESULTS@: CORRECT, TIMELIMIT\n${text}")
+        endif()
+    endif()
 endforeach()
+if(either_verdict AND FORMAT STREQUAL "2025-09")
+    file(WRITE "${PACKAGE}/submissions/submissions.yaml"
+         "# Accepted on one judge's machine, too slow on another's.\n"
+         "accepted_or_tle:\n  permitted: [AC, TLE]\n")
+endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/zip-folder.cmake")
 zip_folder("${PACKAGE}" "${PACKAGE}.zip" ${TIME})

@@ -31,15 +31,22 @@ set(BRACKET_CASES_LONGEST_MOST 1000000)
 # .timelimit, the 2025-09 package's limits.time_limit, and check-cases'
 # default. Kattis, and its verifier, take none from a legacy package: they
 # set their own, time_multiplier times the slowest accepted submission,
-# rounded up to a second. Go's fmt.Scan, the way most Go solutions read,
-# makes a system call a byte, which on some machines takes a third of this
-# limit for the longest string; Package.time_limits measures it.
-set(BRACKET_CASES_TIME_LIMIT 6)
-set(BRACKET_CASES_TIME_MULTIPLIER 3)
-# The memory a solution may take, in MiB: the packages', as judges set it
-# by default, and check-cases'. Go's runtime, as gccgo builds it, can't read
-# the longest string under the verifier's own default of 1024 MiB.
-set(BRACKET_CASES_MEMORY_LIMIT 2048)
+# rounded up to a second; a multiplier of AC_MARGIN keeps that limit at
+# this one wherever the accepted submissions keep their margin. The
+# accepted submissions read as contestants who know their language read a
+# long line; ways of reading that are slow by design, such as Go's
+# fmt.Scan, a system call a byte, are submissions that may get either
+# verdict. Package.time_limits measures them all.
+set(BRACKET_CASES_TIME_LIMIT 1)
+set(BRACKET_CASES_TIME_MULTIPLIER 2)
+# The memory a solution may take, in MiB: the packages', and check-cases'.
+# The submissions take at most half of it, as judges count memory; the
+# verifier and BAPCtools count address space instead, which Go's runtime
+# reserves by the gigabyte, so their runs give Go more (doc/judges.md).
+set(BRACKET_CASES_MEMORY_LIMIT 256)
+# The address space, in MiB, that the format's tools give a Go program,
+# built with gccgo: fmt.Scan's reads need more than 1024.
+set(BRACKET_CASES_GO_ADDRESS_SPACE 2048)
 # The output a solution may write, in MiB: check-cases', as DOMjudge's
 # default is; the packages set none.
 set(BRACKET_CASES_OUTPUT_LIMIT 8)
@@ -49,9 +56,10 @@ set(BRACKET_CASES_OUTPUT_LIMIT 8)
 # time_limit_exceeded one at least TLE_MARGIN times it.
 set(BRACKET_CASES_AC_MARGIN 2)
 set(BRACKET_CASES_TLE_MARGIN 5)
-# The quadratic submission, removes_pairs.c, is a time_limit_exceeded one
-# only from this longest length on; below, it comes too close to the limit
-# for the margin, so the package leaves it out.
+# The quadratic submissions, removes_pairs.c and those in the other
+# languages' time_limit_exceeded, are time_limit_exceeded ones only from
+# this longest length on; below, they come too close to the limit for the
+# margin, so the package leaves them out.
 set(BRACKET_CASES_SLOW_FROM 900000)
 
 math(EXPR BRACKET_CASES_TIME_LIMIT_MS "${BRACKET_CASES_TIME_LIMIT} * 1000")
