@@ -3,8 +3,9 @@
 # own code, from their zips, beside the legacy package PACKAGE they were
 # written from, whose cases, samples and submissions they must have:
 #   dmoj accepted|rejected   DMOJ's judge judges every submission of the
-#             verdicts' folders, at the description's limits, since the
-#             site sends them: every accepted one gets AC on every case, and
+#             verdicts' folders (accepted and accepted_or_tle, or the rest),
+#             at the description's limits, since the site sends them: every
+#             accepted one gets AC on every case, and
 #             on each takes at most 1/ac_margin of the limit that the Hydro
 #             rendering gives it; every wrong_answer one a WA on some case,
 #             every time_limit_exceeded one a TLE and every run_time_error
@@ -75,7 +76,7 @@ case $judge in
 dmoj)
     part=${1-}
     case $part in
-        accepted) verdicts='accepted' ;;
+        accepted) verdicts='accepted|accepted_or_tle' ;;
         rejected) verdicts='wrong_answer|time_limit_exceeded|run_time_error' ;;
         *) fail "DMOJ's parts are accepted and rejected, not '$part'" ;;
     esac
@@ -122,7 +123,8 @@ dmoj)
         # source names its expected results as DOMjudge reads them, those.
         expected=$(sed -n 's/.*@EXPECTED_RESULTS@: *//p' "$source" | head -n 1)
         [[ -n $expected ]] || case $verdict in
-            accepted) expected=CORRECT ;; wrong_answer) expected=WRONG-ANSWER ;;
+            accepted) expected=CORRECT ;; accepted_or_tle) expected=CORRECT,TIMELIMIT ;;
+            wrong_answer) expected=WRONG-ANSWER ;;
             time_limit_exceeded) expected=TIMELIMIT ;; run_time_error) expected=RUN-ERROR ;;
         esac
         allowed=" AC SC "
@@ -147,9 +149,10 @@ dmoj)
         # problem's, and each that came nearer its limit than the margin.
         times=$(awk -v margin="$ac_margin" -v full="$time_limit_ms" 'FNR == NR { limit[FNR] = $1; next }
             $1 == "case" { t = $4 * 1000; if (t > slowest) slowest = t
-                           if (limit[$2] < full && t > short) short = t
+                           if (limit[$2] < full) { shorts = 1; if (t > short) short = t }
                            if (t * margin > limit[$2]) { over = over " case " $2 ": " t " ms of " limit[$2] } }
-            END { printf "%d ms, slowest short case %d ms|%s\n", slowest, short, over }' <(echo "$limits") "$log")
+            END { printf "%d ms", slowest; if (shorts) printf ", slowest short case %d ms", short
+                  printf "|%s\n", over }' <(echo "$limits") "$log")
         echo "$verdict/$(basename "$source"): $summary, slowest case ${times%%|*}"
         if ! $ok; then
             cat "$log"
