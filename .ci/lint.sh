@@ -5,7 +5,8 @@
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
-git ls-files '*.cpp' '*.hpp' '*.c' '*.h' | xargs clang-format --dry-run --Werror
+# testlib.h, which the Polygon package ships, is as its authors wrote it.
+git ls-files '*.cpp' '*.hpp' '*.c' '*.h' ':!:problem/polygon/testlib.h' | xargs clang-format --dry-run --Werror
 # Every shell script: those named *.sh, and those whose first line starts
 # sh or bash.
 scripts=()

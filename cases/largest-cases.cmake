@@ -1,8 +1,8 @@
 # Writes the inputs of the two cases at the statement's largest length, the
 # one place that says what they hold:
-#   33.in, the deepest nest that LENGTH characters hold: LENGTH / 2 openers,
+#   32.in, the deepest nest that LENGTH characters hold: LENGTH / 2 openers,
 #          ( [ { in turn, then their closers, so it is correctly nested;
-#   34.in, LENGTH openers, ( [ { in turn, as many as the length holds.
+#   33.in, LENGTH openers, ( [ { in turn, as many as the length holds.
 # Their answers and descriptions stand beside this script, in largest-cases/.
 # Run as: cmake -DLENGTH=1000000 -DFOLDER=judge -P largest-cases.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -33,5 +33,5 @@ openers_and_closers(${depth} nest_openers nest_closers)
 openers_and_closers(${LENGTH} all_openers unused)
 
 file(MAKE_DIRECTORY "${FOLDER}")
-file(WRITE "${FOLDER}/33.in" "${nest_openers}${nest_closers}\n")
-file(WRITE "${FOLDER}/34.in" "${all_openers}\n")
+file(WRITE "${FOLDER}/32.in" "${nest_openers}${nest_closers}\n")
+file(WRITE "${FOLDER}/33.in" "${all_openers}\n")

@@ -46,6 +46,15 @@ function(read_case_manifest)
             message(FATAL_ERROR "${manifest}: case ${number} where case ${expected} should be")
         endif()
         math(EXPR expected "${expected} + 1")
+        # A case of both statements after one of the empty-string statement
+        # alone would leave a gap in the other statement's numbers.
+        if(statements STREQUAL "empty-string")
+            set(first_of_empty_string ${number})
+        elseif(DEFINED first_of_empty_string)
+            message(FATAL_ERROR "${manifest}: case ${number}, of both statements, comes after case "
+                                "${first_of_empty_string}, of the empty-string statement alone; "
+                                "those come last, so that neither statement's numbers have a gap")
+        endif()
         if(number LESS_EQUAL 10)
             set(source run)
             if(NOT input STREQUAL "run" OR NOT answer STREQUAL "run" OR NOT description STREQUAL "")
@@ -176,8 +185,8 @@ function(shown_input number variable)
     set(${variable} "${shown}" PARENT_SCOPE)
 endfunction()
 
-# NUMBERS, in order, as a text says them, in VARIABLE: "32", "33 and 34",
-# "11 to 31 and 35 to 54", "11, 14, 47 and 48".
+# NUMBERS, in order, as a text says them, in VARIABLE: "61", "32 and 33",
+# "11 to 31 and 34 to 54", "11, 14, 46 and 47".
 function(case_runs numbers variable)
     set(runs "")
     list(GET numbers 0 first)

@@ -4,7 +4,7 @@
 # that a build of the same source writes, check-cases runs, both manual
 # pages render without a warning, every file that bracket-cases(1) names
 # in FILES is there, and both problem packages are, the legacy one with its
-# statement as PDF; removed, it leaves no file behind.
+# statement as PDF, with the renderings for the other judges; removed, it leaves no file behind.
 # Usage: packaging/check_deb.sh DEB   (from the build folder that made it)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -46,7 +46,7 @@ files=$(MANWIDTH=200 man bracket-cases | sed -n '/^FILES/,/^[A-Z]/p' | grep -o '
 for file in $files; do
     [[ -e $file ]] || fail "the manual page's FILES names $file, which the .deb does not install"
 done
-for package in brackets.zip 2025-09/brackets.zip; do
+for package in brackets.zip 2025-09/brackets.zip {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/brackets.zip; do
     [[ -f /usr/share/bracket-cases/$package ]] || fail "the .deb holds no $package"
 done
 listing=$(unzip -Z1 /usr/share/bracket-cases/brackets.zip)

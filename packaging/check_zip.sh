@@ -3,7 +3,7 @@
 # names, among them a program without debug sections, which writes the cases
 # under Wine, and the problem packages and the cases beyond the ten that a
 # Linux build of the same source makes, the legacy package with its
-# statement as PDF. Needs Wine, and the problem preset's build beside it.
+# statement as PDF, and the renderings for the other judges. Needs Wine, and the problem preset's build beside it.
 # Usage: packaging/check_zip.sh ZIP   (from the checkout's top)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -22,13 +22,13 @@ trap 'rm -rf "$work"' EXIT
 folder=$(echo "$work"/bracket-cases-*-win64)
 [[ -d $folder ]] || fail "$zip holds no folder bracket-cases-VERSION-win64"
 diff <(cd "$folder" && find . -mindepth 1 -maxdepth 1 | sort) \
-    <(printf './%s\n' 2025-09 LICENSE README.md bracket-cases.exe brackets.zip check-cases.exe doc empty-case \
-        extra-cases largest-cases largest-cases.cmake own-cases.cmake) ||
+    <(printf './%s\n' 2025-09 LICENSE README.md bracket-cases.exe brackets.zip check-cases.exe cms dmoj doc \
+        empty-case extra-cases hydro largest-cases largest-cases.cmake own-cases.cmake polygon qduoj) ||
     fail "the zip's folder does not hold just what it should"
 diff <(cd "$folder/doc" && ls) <(printf '%s\n' cases.md judges.md windows.md) || fail "doc/ holds other pages"
 
 cmake --workflow --preset problem >/dev/null
-for package in brackets.zip 2025-09/brackets.zip; do
+for package in brackets.zip 2025-09/brackets.zip {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/brackets.zip; do
     cmp "$folder/$package" "build/problem/$package" || fail "the zip's $package is not the Linux build's"
 done
 unzip -Z1 "$folder/brackets.zip" | grep -qx 'problem_statement/problem.pdf' ||

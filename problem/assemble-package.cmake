@@ -134,38 +134,38 @@ foreach(source IN LISTS sources)
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
 endforeach()
 # The submissions in other languages, each right or wrong on every
-# variant's data, go in as they are.
+# variant's data, go in as they are; the slow ones, as the slow C solution,
+# only from SLOW_FROM on. Those in accepted_or_tle may get either verdict,
+# as the judge's machine has it: DOMjudge reads that from the tag, in a
+# comment of the source's language, and BAPCtools from submissions.yaml.
+# The format's verifier, and Kattis, know no such folder, and leave it out.
 file(GLOB_RECURSE others RELATIVE "${SUBMISSIONS}" "${SUBMISSIONS}/*")
+set(either_verdict OFF)
 foreach(other IN LISTS others)
+    if(other MATCHES "^time_limit_exceeded/" AND LONGEST LESS SLOW_FROM)
+        continue()
+    endif()
     get_filename_component(folder "${PACKAGE}/submissions/${other}" DIRECTORY)
     file(MAKE_DIRECTORY "${folder}")
     file(COPY_FILE "${SUBMISSIONS}/${other}" "${PACKAGE}/submissions/${other}")
-endforeach()
-
-# Every file rw-r--r-- and every folder rwxr-xr-x, whatever the umask.
-file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${PACKAGE}" "${PACKAGE}/*")
-file(GLOB_RECURSE folders LIST_DIRECTORIES true "${PACKAGE}/*")
-foreach(folder IN LISTS folders)
-    if(IS_DIRECTORY "${folder}")
-        file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-             GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    if(other MATCHES "^accepted_or_tle/")
+        set(either_verdict ON)
+        if(FORMAT STREQUAL "legacy")
+            set(comment "//")
+            if(other MATCHES "[.]py$")
+                set(comment "#")
+            endif()
+            file(READ "${SUBMISSIONS}/${other}" text)
+            file(WRITE "${PACKAGE}/submissions/${other}"
+                 "${comment} @EXPECTED_RESULTS@: CORRECT, TIMELIMIT\n${text}")
+        endif()
     endif()
 endforeach()
-foreach(file IN LISTS files)
-    file(CHMOD "${PACKAGE}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-endforeach()
+if(either_verdict AND FORMAT STREQUAL "2025-09")
+    file(WRITE "${PACKAGE}/submissions/submissions.yaml"
+         "# Accepted on one judge's machine, too slow on another's.\n"
+         "accepted_or_tle:\n  permitted: [AC, TLE]\n")
+endif()
 
-# The zip holds files only, in name order (GLOB_RECURSE sorts): a folder named
-# to the archiver would bring its files in directory order. With
-# SOURCE_DATE_EPOCH set, cmake's archiver gives every entry that time, its
-# access and change times too, which --mtime would leave as they are on disk.
-list(JOIN files "\n" file_list)
-file(WRITE "${PACKAGE}.files" "${file_list}\n")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0 SOURCE_DATE_EPOCH=${TIME}
-            "${CMAKE_COMMAND}" -E tar cf "${PACKAGE}.zip" --format=zip
-            "--files-from=${PACKAGE}.files"
-    WORKING_DIRECTORY "${PACKAGE}"
-    COMMAND_ERROR_IS_FATAL ANY
-)
-file(REMOVE "${PACKAGE}.files")
+include("${CMAKE_CURRENT_LIST_DIR}/zip-folder.cmake")
+zip_folder("${PACKAGE}" "${PACKAGE}.zip" ${TIME})

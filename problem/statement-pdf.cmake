@@ -1,12 +1,14 @@
 # Typesets the statement as PDF, for judges that show a PDF and do not
 # typeset LaTeX themselves (DOMjudge): the statement as the package holds it,
-# with the samples below it, as Kattis shows them. Run by the build as
+# with the time and memory limits below its name and the samples below it,
+# as the format's tools typeset it. Run by the build as
 #   cmake -DPDFLATEX=... -DSTATEMENT=... -DLIST=... -DJUDGE=... -DOUTPUT=...
-#         -DTIME=... -P statement-pdf.cmake
+#         -DTIME_LIMIT=... -DMEMORY_LIMIT=... -DTIME=... -P statement-pdf.cmake
 # STATEMENT is the package's problem.en.tex, LIST the case list, which says
 # which cases are samples, JUDGE the judge folder with the samples' N.in and
-# N.ans, and TIME the date in seconds since 1970 that the
-# PDF carries, so that one source makes the same bytes.
+# N.ans, TIME_LIMIT in seconds and MEMORY_LIMIT in MiB the package's limits,
+# and TIME the date in seconds since 1970 that the PDF carries, so that one
+# source makes the same bytes.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../cases/manifest.cmake")
 read_case_list("${LIST}")
@@ -30,6 +32,12 @@ foreach(number IN LISTS case_numbers)
            "\\sample{${sample}}{sample-${sample}.in}{sample-${sample}.ans}\n")
 endforeach()
 
+set(seconds seconds)
+if(TIME_LIMIT EQUAL 1)
+    set(seconds second)
+endif()
+set(limits "Time limit: ${TIME_LIMIT} ${seconds}\\quad Memory limit: ${MEMORY_LIMIT} MiB")
+
 # The fonts are Latin Modern in T1, so that the braces and brackets are the
 # typewriter font's own; the trailer's ID, which pdfTeX makes from the time
 # and the file's path, is left out.
@@ -43,13 +51,15 @@ file(WRITE "${work}/statement.tex" [=[
 \pagestyle{empty}
 \setlength{\parindent}{0pt}
 \setlength{\parskip}{1ex}
-\newcommand{\problemname}[1]{{\centering\LARGE\bfseries #1\par}\bigskip}
+\newcommand{\problemname}[1]{{\centering\LARGE\bfseries #1\par}\medskip
+  {\centering\large\sffamily \packagelimits\par}\bigskip}
 \newcommand{\sample}[3]{%
   \par\noindent
   \begin{minipage}[t]{0.48\textwidth}\textbf{Sample Input #1}\verbatiminput{#2}\end{minipage}%
   \hfill
   \begin{minipage}[t]{0.48\textwidth}\textbf{Sample Output #1}\verbatiminput{#3}\end{minipage}%
   \par\medskip}
+]=] "\\newcommand{\\packagelimits}{${limits}}\n" [=[
 \begin{document}
 \input{problem.en.tex}
 ]=] "${samples}" "\\end{document}\n")

@@ -13,26 +13,28 @@
 #   submissions PACKAGE:  each submission, compiled and run as a judge
 #       compiles and runs its language, gets its folder's verdict on the
 #       data in the judge's order under the time limit, counted in processor
-#       time as judges count it.
-#   limits PACKAGE SOLUTIONS:  on the largest cases, every accepted
+#       time as judges count it; those in accepted_or_tle AC or TLE.
+#   limits PACKAGE SOLUTIONS [TABLE]:  on the largest cases, every accepted
 #       submission, in every runtime its language has, takes at most
 #       1/ac_margin of each judge's limit, and every time_limit_exceeded one
-#       at least tle_margin times it. The limits: DOMjudge's .timelimit, the
-#       2025-09 package's time_limit, and the one the format's verifier
-#       derives, time_multiplier times the slowest accepted submission,
-#       rounded up to a second. The measured times are printed here, the one
-#       place that states them. Where the package has no time_limit_exceeded
+#       at least tle_margin times it, stopped there by a limit of processor
+#       time; those in accepted_or_tle are measured, stopped at the same.
+#       The limits: DOMjudge's .timelimit, the 2025-09 package's time_limit,
+#       and the one the format's verifier derives, time_multiplier times the
+#       slowest accepted submission, rounded up to a second. The measured
+#       times are printed here, and written as a Markdown table into TABLE
+#       where it is given. Where the package has no time_limit_exceeded
 #       submission, the quadratic one of SOLUTIONS (removes_pairs.c) runs
 #       within the limit, as the documents say.
 # Usage: check_package.sh files FORMAT PACKAGE FACTS CASE_LIST
 #        check_package.sh submissions PACKAGE FACTS CASE_LIST
-#        check_package.sh limits PACKAGE FACTS CASE_LIST SOLUTIONS
+#        check_package.sh limits PACKAGE FACTS CASE_LIST SOLUTIONS [TABLE]
 set -euo pipefail
 shopt -s inherit_errexit
 trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 usage() {
     echo "usage: $0 files FORMAT PACKAGE FACTS CASE_LIST | submissions PACKAGE FACTS CASE_LIST |" \
-        "limits PACKAGE FACTS CASE_LIST SOLUTIONS" >&2
+        "limits PACKAGE FACTS CASE_LIST SOLUTIONS [TABLE]" >&2
     exit 2
 }
 (($# >= 4)) || usage
@@ -45,7 +47,7 @@ if [[ $check == files ]]; then
 fi
 (($# >= 3)) || usage
 package=$(realpath "$1") facts_file=$(realpath "$2") case_list=$(realpath "$3")
-solutions=${4:-}
+solutions=${4:-} table=${5:-}
 # A judge runs the cases in the byte order of their names; the paths keep
 # the letters of the locale they are in.
 export LC_COLLATE=C
@@ -144,13 +146,19 @@ check_files() {
             [[ $path =~ ^data/(sample|secret)/[0-9]+\.(in|ans|$description_file)$ ]] ||
             [[ $format == 2025-09 && $path =~ ^data/(sample|secret)/test_group\.yaml$ ]] ||
             [[ $format == 2025-09 && $path =~ ^data/invalid_input/[a-z0-9_]+\.(in|yaml)$ ]] ||
-            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded)/([a-z_]+\.(c|cpp|py|go)|[A-Z][A-Za-z]+\.(java|kt))$ ]] ||
+            [[ $path =~ ^submissions/(accepted|wrong_answer|time_limit_exceeded|accepted_or_tle)/([a-z_]+\.(c|cpp|py|go)|[A-Z][A-Za-z]+\.(java|kt))$ ]] ||
+            [[ $format == 2025-09 && $path == submissions/submissions.yaml ]] ||
             fail "$path: no part of a $format problem package"
     done <<<"$paths"
 
     local listed
     listed=$(cd "$package" && find data -type f)
     compare_data "the folder" "$listed" "$description_file"
+    # A judge that reads a flat 1.in ... N.in stops at the first gap.
+    local numbers expected
+    numbers=$(grep '\.in$' <<<"$listed" | sed 's|.*/||; s|\.in$||' | sort -n | xargs)
+    expected=$(seq 1 "$(wc -w <<<"$numbers")" | xargs)
+    [[ $numbers == "$expected" ]] || fail "the cases are numbered $numbers, not 1 to N without a gap"
     for path in "$package"/data/*/*; do
         case $path in
             */test_group.yaml) ;;
@@ -193,6 +201,13 @@ check_files() {
     if [[ $format == legacy && ${fact[statement_pdf]} == ON ]]; then
         [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
             fail "problem_statement/problem.pdf is missing or no PDF"
+        # DOMjudge shows the PDF alone: it must give the limits, as the
+        # format's tools' typesetting does.
+        command -v pdftotext >/dev/null || fail "reading the statement PDF needs pdftotext (poppler-utils)"
+        local pdf_text
+        pdf_text=$(pdftotext "$package/problem_statement/problem.pdf" - | tr -s ' \n' ' ')
+        [[ $pdf_text =~ "Time limit: ${fact[time_limit]} second"s?" Memory limit: ${fact[memory_limit]} MiB " ]] ||
+            fail "problem.pdf does not give the time limit, ${fact[time_limit]} s, and the memory limit, ${fact[memory_limit]} MiB: ${pdf_text:0:200}"
     fi
 
     # The format's licences; all but the public domain need a rights owner.
@@ -201,9 +216,16 @@ check_files() {
         fail "problem.yaml has no licence from the format's list with its rights owner"
     fi
     local key
-    for key in name source uuid; do
+    for key in name source; do
         grep -q -E "^$key: .+" "$package/problem.yaml" || fail "problem.yaml has no $key"
     done
+    require_yaml_line "uuid: ${fact[problem_uuid]}" "the problem's UUID"
+    # Another statement is another problem: a judge that found the default
+    # statement's name or UUID would take one for the other.
+    if ((fact[shortest] == 0 || fact[longest] != fact[longest_default])); then
+        [[ $name != "${fact[default_problem_name]}" && ${fact[problem_uuid]} != "${fact[default_problem_uuid]}" ]] ||
+            fail "the package of another statement has the default statement's name or UUID"
+    fi
     require_yaml_line "  memory: ${fact[memory_limit]}" "the memory limit"
     if [[ $format == legacy ]]; then
         # The judges' default check ignores case unless told otherwise.
@@ -241,16 +263,29 @@ check_files() {
                 fail "${path#"$package"/}: DOMjudge reads the expected result '$result', which it does not know"
             results+=("$result")
         done <<<"$listed_results"
-        ((${#results[@]} > 0)) || continue
+        if ((${#results[@]} == 0)); then
+            # Either verdict: DOMjudge would take the folder's name for one.
+            [[ $folder != accepted_or_tle || $format != legacy ]] ||
+                fail "${path#"$package"/}: no expected results CORRECT, TIMELIMIT for DOMjudge"
+            continue
+        fi
         # BAPCtools warns that it ignores them.
         [[ $format == legacy ]] || fail "${path#"$package"/}: expected results in a $format package"
         tagged=$((tagged + 1))
         case $folder in
             wrong_answer) [[ " ${results[*]} " == *" WRONG-ANSWER "* ]] ||
                 fail "${path#"$package"/}: expects ${results[*]}, not its folder's WRONG-ANSWER" ;;
+            accepted_or_tle) [[ ${results[*]} == "CORRECT TIMELIMIT" ]] ||
+                fail "${path#"$package"/}: expects ${results[*]}, not CORRECT, TIMELIMIT" ;;
             *) fail "${path#"$package"/}: an expected result in $folder, which its folder says" ;;
         esac
     done
+    # BAPCtools takes either verdict from submissions.yaml.
+    if [[ $format == 2025-09 && -d $package/submissions/accepted_or_tle ]]; then
+        [[ -f $package/submissions/submissions.yaml &&
+            $(<"$package/submissions/submissions.yaml") == *$'\naccepted_or_tle:\n  permitted: [AC, TLE]' ]] ||
+            fail "submissions/submissions.yaml does not permit accepted_or_tle AC and TLE"
+    fi
     echo "$name ($format): $(cd "$package" && find . -type f | wc -l) files, each a part of the package;" \
         "$tagged expected results, each as DOMjudge reads them"
 }
@@ -367,8 +402,9 @@ check_submissions() {
             accepted/*) expected=AC ;;
             wrong_answer/*) expected=WA ;;
             time_limit_exceeded/*) expected=TLE ;;
+            accepted_or_tle/*) expected='AC|TLE' ;;
         esac
-        [[ ${verdicts[index]%% *} == "$expected" ]] || fail "$name gets ${verdicts[index]}"
+        [[ ${verdicts[index]%% *} =~ ^($expected)$ ]] || fail "$name gets ${verdicts[index]}"
         echo "$name: ${verdicts[index]}"
     done
 }
@@ -392,34 +428,53 @@ slowest() {
     echo "$most$ended"
 }
 
-measure_accepted() {
-    local source=${1% *} runtime=${1##* }
-    slowest "$source" "$runtime" "${fact[time_limit]}"
+# The runs of SOURCE's folder's submissions: "SOURCE RUNTIME" for each
+# runtime its language has, "SOURCE " where it has one.
+runs_of() {
+    local source runtime these
+    for source in "$@"; do
+        [[ -e $source ]] || continue
+        these=$(runtimes_of "$source")
+        if [[ -z $these ]]; then
+            echo "$source "
+        else
+            for runtime in $these; do echo "$source $runtime"; done
+        fi
+    done
+}
+
+# A row of the table of measured times: the submission, its runtime, its
+# folder, and its slowest time in seconds, or how long it ran before it was
+# stopped.
+table_row() {
+    local run=$1 time=$2 shown
+    as_seconds "${time%% *}" shown
+    shown=${shown:0:${#shown}-3}
+    [[ $time != *" timeout" ]] || shown="stopped at ${3}"
+    local runtime=${run##* }
+    [[ -n $runtime ]] || case ${run% *} in
+        *.c) runtime=gcc ;;
+        *.cpp) runtime=g++ ;;
+        *.java | *.kt) runtime=java ;;
+    esac
+    rows+=("| \`$(basename "${run% *}")\` | $runtime | $(basename "$(dirname "${run% *}")") | $shown |")
 }
 
 check_limits() {
-    local -a largest=() runs=() times=()
-    local number input source runtime index limit seconds shown most=0
+    local -a largest=() runs=() times=() rows=()
+    local number source index limit seconds shown most=0 run listed
     while IFS='|' read -r number _ statements source _ _ _; do
         [[ $source == largest ]] || continue
         [[ $statements == both || ${fact[shortest]} == 0 ]] || continue
         largest+=("$(find "$package/data" -name "$number.in")")
     done <"$case_list"
     ((${#largest[@]} > 0)) || fail "the case list has no case at the largest length"
-    local these
-    for source in "$package"/submissions/accepted/*; do
-        these=$(runtimes_of "$source")
-        if [[ -z $these ]]; then
-            runs+=("$source ")
-        else
-            for runtime in $these; do runs+=("$source $runtime"); done
-        fi
-    done
+    listed=$(runs_of "$package"/submissions/accepted/*)
+    mapfile -t runs <<<"$listed"
     # One at a time, as a judge runs them: processor time grows where runs
     # share a machine's caches.
-    local run
     for run in "${runs[@]}"; do
-        times+=("$(measure_accepted "$run")")
+        times+=("$(slowest "${run% *}" "${run##* }" "${fact[time_limit]}")")
     done
     echo "the accepted submissions' slowest case of ${fact[longest]} characters, in processor time:"
     for index in "${!runs[@]}"; do
@@ -427,6 +482,7 @@ check_limits() {
         most=$((times[index] > most ? times[index] : most))
         as_seconds "${times[index]}" shown
         echo "  $(basename "${runs[index]% *}") ${runs[index]##* }: $shown s"
+        table_row "${runs[index]}" "${times[index]}"
     done
     # Each judge's limit, in whole seconds.
     local -A limits=([DOMjudge]=${fact[time_limit]} [2025-09]=${fact[time_limit]}
@@ -441,15 +497,28 @@ check_limits() {
         ratio=$((limit * 10000000 / (most > 0 ? most : 1)))
         echo "$judge's limit: $limit s, $((ratio / 10)).$((ratio % 10)) times the slowest accepted run"
     done
+    # A slow run is stopped at tle_margin times the highest limit: that it
+    # ran so long is all there is to show.
+    seconds=$((highest * fact[tle_margin]))
+
+    # Those that may get either verdict: measured, and right where they end.
+    listed=$(runs_of "$package"/submissions/accepted_or_tle/*)
+    [[ -z $listed ]] || mapfile -t runs <<<"$listed"
+    for run in ${listed:+"${runs[@]}"}; do
+        most=$(slowest "${run% *}" "${run##* }" "$seconds")
+        as_seconds "${most%% *}" shown
+        echo "$(basename "${run% *}") ${run##* }, accepted or too slow: $shown s${most#"${most%% *}"}"
+        table_row "$run" "$most" "$seconds"
+    done
 
     local slow=("$package"/submissions/time_limit_exceeded/*)
     if [[ -e ${slow[0]} ]]; then
-        seconds=$((highest * fact[tle_margin]))
         for source in "${slow[@]}"; do
             most=$(slowest "$source" "" "$seconds")
             [[ $most == *" timeout" ]] ||
                 fail "$(basename "$source") ends within ${fact[tle_margin]} times the highest limit, $highest s"
             echo "$(basename "$source"): still running at $seconds s, ${fact[tle_margin]} times the highest limit"
+            table_row "$source " "$most" "$seconds"
         done
     else
         # Below the length from which it is shipped, the quadratic solution
@@ -460,6 +529,18 @@ check_limits() {
         as_seconds "$most" shown
         echo "removes_pairs.c, quadratic, passes the package's limit at ${fact[longest]} characters: $shown s"
     fi
+
+    # The table for doc/judges.md, where one is asked for.
+    [[ -n $table ]] || return 0
+    {
+        echo "Measured with $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)" \
+            "at hand, one run at a time, at ${fact[longest]} characters; the limits there, in seconds:" \
+            "DOMjudge's and 2025-09's ${limits[DOMjudge]}, the verifier's ${limits[verifier]}."
+        echo
+        echo "| submission | runtime | folder | slowest of the longest cases, seconds of processor time |"
+        echo "| --- | --- | --- | --- |"
+        printf '%s\n' "${rows[@]}"
+    } >"$table"
 }
 
 case $check in

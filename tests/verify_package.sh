@@ -20,7 +20,9 @@
 #             verifier the one in .timelimit, as DOMjudge judges.
 # Each part must judge every submission of its folders.
 # Usage: verify_package.sh TOOLS legacy|2025-09 PACKAGE folder|zip problem|accepted|rejected
-#   TOOLS is the folder that holds verifyproblem and bt.
+#   TOOLS is the folder that holds verifyproblem and bt; the environment's
+#   BRACKET_CASES_GO_ADDRESS_SPACE the address space, in MiB, that bt gives
+#   the submissions.
 set -euo pipefail
 shopt -s inherit_errexit
 trap 'echo "verify_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
@@ -30,6 +32,7 @@ trap 'echo "verify_package: line $LINENO: \"$BASH_COMMAND\" failed with status $
 }
 tools=$(realpath "$1") format=$2 package=$(realpath "$3") taken_as=$4 part=$5
 name=$(basename "$package")
+go_address_space=${BRACKET_CASES_GO_ADDRESS_SPACE:?the address space that bt gives Go, in MiB}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work/tmp
@@ -51,7 +54,10 @@ esac
 case $part in
     problem) verdicts='' ;;
     accepted) verdicts='accepted' ;;
-    rejected) verdicts='wrong_answer|time_limit_exceeded|run_time_error' ;;
+    # The verifier, and Kattis, know no accepted_or_tle; BAPCtools reads its
+    # verdicts from submissions.yaml.
+    rejected) verdicts='wrong_answer|time_limit_exceeded|run_time_error'
+        [[ $format != 2025-09 ]] || verdicts+='|accepted_or_tle' ;;
     *) fail "the parts are problem, accepted and rejected, not '$part'" ;;
 esac
 cd "$work"
@@ -137,7 +143,11 @@ case $format in
                 fi
             fi
         else
-            "$tools/bt" run --problem "$name" "${folders[@]}" >log 2>&1 || status=$?
+            # bt limits the address space to the memory limit, hard, which
+            # Go's runtime reserves beyond: the runs give every program
+            # the address space that Go needs.
+            "$tools/bt" run --memory "$go_address_space" --problem "$name" "${folders[@]}" >log 2>&1 ||
+                status=$?
         fi
         # Its progress bars redrawn, line by line, without the colours that
         # it uses where CI is set.

@@ -2,7 +2,7 @@
    starts on a closer or ends on an opener answers X at once. On the empty
    string, the last character is text[-1], before the line.
    Caught by: none
-   Exercised by: 32 */
+   Exercised by: 61 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

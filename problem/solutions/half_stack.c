@@ -2,7 +2,7 @@
    correctly nested string never has more than that open: a string of
    openers writes past its end.
    Caught by: none
-   Exercised by: 34 */
+   Exercised by: 33 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT / 2];

@@ -1,7 +1,7 @@
 /* half_stack with its array local, on the stack: a string of openers
    writes past its end, over the stack frame.
-   Caught by: 34
-   Exercised by: 34 */
+   Caught by: 33
+   Exercised by: 33 */
 #include "solution.h"
 
 static int is_valid(const char* text)

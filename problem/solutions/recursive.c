@@ -1,7 +1,7 @@
 /* Right, but recursive: one call per open bracket, so a string nested n
    deep needs n calls on the stack at once.
    Caught by: none
-   Too deep for: 33 34 */
+   Too deep for: 32 33 */
 #include "solution.h"
 
 /* Reads a nested sequence from *text up to a closer with nothing open in

@@ -1,5 +1,5 @@
 /* Right, but for taking anything shorter than a pair for invalid.
-   Caught by: 32 */
+   Caught by: 61 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

@@ -1,7 +1,7 @@
 /* Right, but slow: removes one adjacent matched pair at a time and starts
    again from the beginning, so a string nested n deep takes about n * n steps.
    Caught by: none
-   Too slow on: 33 */
+   Too slow on: 32 */
 #include "solution.h"
 
 static int is_valid(const char* text)

@@ -1,7 +1,7 @@
 /* Right, but reads with while (scanf("%s", ...) == 1), which finds no word
    on an empty line, and so prints nothing.
-   Caught by: 32
-   Prints nothing on: 32 */
+   Caught by: 61
+   Prints nothing on: 61 */
 #define OWN_MAIN
 #include "solution.h"
 

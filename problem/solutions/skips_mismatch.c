@@ -1,5 +1,5 @@
 /* A stack that skips a closer that does not match its top.
-   Caught by: 17 28 29 52 53 54 */
+   Caught by: 17 28 29 51 52 53 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

@@ -1,5 +1,5 @@
 /* A stack that skips a closer when nothing is open.
-   Caught by: 12 18 19 20 21 22 36 38 40 49 50 51 */
+   Caught by: 12 18 19 20 21 22 35 37 39 48 49 50 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

@@ -1,7 +1,7 @@
 /* A stack that pops whenever anything is open and then compares the
    opener it popped: with nothing open, it compares the one that stood
    there last, so a closer after a closed pair of its own kind passes.
-   Caught by: 12 21 22 49 50 51 */
+   Caught by: 12 21 22 48 49 50 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

@@ -1,5 +1,5 @@
 /* A stack that is never checked to be empty at the end.
-   Caught by: 13 30 31 34 35 37 39 44 45 46 */
+   Caught by: 13 30 31 33 34 36 38 43 44 45 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

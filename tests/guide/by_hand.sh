@@ -35,8 +35,8 @@ done
 mkdir other
 cp -r judge other/
 (cd other && run_block add-empty-case)
-cmp other/judge/32.in <(printf '\n') || fail "add-empty-case made 32.in otherwise than empty"
-cmp other/judge/32.ans <(printf 'O\n') || fail "add-empty-case made 32.ans otherwise than O"
+cmp other/judge/61.in <(printf '\n') || fail "add-empty-case made 61.in otherwise than empty"
+cmp other/judge/61.ans <(printf 'O\n') || fail "add-empty-case made 61.ans otherwise than O"
 rm -r other
 
 # check-cases on each solution: what it prints, and its status.
@@ -52,7 +52,7 @@ expect_check() {
 }
 expect_check right "" ""
 expect_check equal_counts "$(caught_by equal_counts)" "wrong answer"
-expect_check removes_pairs 33 "time limit exceeded"
+expect_check removes_pairs 32 "time limit exceeded"
 # With the unlimited stack that judges give, whatever the shell's.
 (ulimit -s 8192 && expect_check recursive "" "")
 all=$(case_numbers judge | xargs)

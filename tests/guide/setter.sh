@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The README's roads for a setter: the problem packages in one command,
-# check-cases on a package's cases with a command, and secret cases of one's
-# own, from a clone and from the installed .deb, for
-# both versions of the format; a case that the statement does not allow is
-# refused with the reason, and nothing is zipped. Needs the .deb installed.
+# The README's roads for a setter: the problem packages, and the problem for
+# the other judges, in one command, check-cases on a package's cases with a
+# command, and secret cases of one's own, from a clone and from the
+# installed .deb, for both versions of the format; a case that the
+# statement does not allow is refused with the reason, and nothing is
+# zipped. Needs the .deb installed.
 # shellcheck source=tests/guide/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 run_block problem-package >/dev/null
-for package in brackets.zip 2025-09/brackets.zip; do
+for package in brackets.zip 2025-09/brackets.zip {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/brackets.zip; do
     cmp "build/problem/$package" "/usr/share/bracket-cases/$package" ||
         fail "the installed $package differs from build/problem/$package"
 done

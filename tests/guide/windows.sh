@@ -77,12 +77,12 @@ block windows-check
 for name in "${checked[@]}"; do
     cp "$scratch/solutions/$name.exe" ../solution.exe
     case $name in
-        removes_pairs) expected=$(expected_check 33 "time limit exceeded" "judge\\") ;;
+        removes_pairs) expected=$(expected_check 32 "time limit exceeded" "judge\\") ;;
         crashes) expected=$(expected_check "$(case_numbers judge | xargs)" "run-time error" "judge\\") ;;
         lower_case) expected=$(expected_check "$(case_numbers judge | xargs)" "wrong answer" "judge\\") ;;
         # Under Wine, as doc/windows.md says, a stack overflow ends with status 0
         # and no output.
-        recursive) expected=$(expected_check "33 34" "no output" "judge\\") ;;
+        recursive) expected=$(expected_check "32 33" "no output" "judge\\") ;;
         *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
     esac
     # Straight after it, in the same session, Wine's wmic lists every
@@ -132,8 +132,8 @@ block windows-largest-cases
 mkdir other
 cp -r judge other/
 (cd other && bash -euo pipefail -c "$(linux_paths)")
-[[ $(wc -c <other/judge/33.in) == 100001 && $(wc -c <other/judge/34.in) == 100001 ]] ||
-    fail "largest-cases.cmake did not make cases 33 and 34 at 100000 characters"
+[[ $(wc -c <other/judge/32.in) == 100001 && $(wc -c <other/judge/33.in) == 100001 ]] ||
+    fail "largest-cases.cmake did not make cases 32 and 33 at 100000 characters"
 block windows-own-cases
 mkdir own
 printf '{[()()]}[]\r\n' >own/own1.in

@@ -1,8 +1,10 @@
-// Right, as many Java contestants write it: the line read with a Scanner,
-// which is slow, and the open brackets kept on an ArrayDeque.
+// Right, as a Java contestant who reads a long line writes it: the line
+// read with a BufferedReader, and the open brackets kept on an ArrayDeque.
+import java.io.BufferedReader;
+import java.io.IOException;
+import java.io.InputStreamReader;
 import java.util.ArrayDeque;
 import java.util.Deque;
-import java.util.Scanner;
 
 public class Right {
     static boolean isNested(String text) {
@@ -20,9 +22,9 @@ public class Right {
         return open.isEmpty();
     }
 
-    public static void main(String[] args) {
-        Scanner in = new Scanner(System.in);
-        String line = in.hasNext() ? in.next() : "";
-        System.out.println(isNested(line) ? "O" : "X");
+    public static void main(String[] args) throws IOException {
+        BufferedReader in = new BufferedReader(new InputStreamReader(System.in));
+        String line = in.readLine();
+        System.out.println(isNested(line == null ? "" : line) ? "O" : "X");
     }
 }

@@ -1,13 +1,17 @@
-// Right, as most Go contestants write it: the string read with fmt.Scan,
-// which reads a byte at a time and is slow, and the open brackets kept on a
-// slice.
+// Right, as a Go contestant who reads a long line writes it: the line read
+// through a bufio.Reader, and the open brackets kept on a slice.
 package main
 
-import "fmt"
+import (
+	"bufio"
+	"fmt"
+	"os"
+	"strings"
+)
 
 func main() {
-	var text string
-	fmt.Scan(&text)
+	line, _ := bufio.NewReader(os.Stdin).ReadString('\n')
+	text := strings.TrimRight(line, "\r\n")
 	open := make([]byte, 0, len(text))
 	for i := 0; i < len(text); i++ {
 		c := text[i]
