@@ -156,7 +156,7 @@ check_files() {
     compare_data "the folder" "$listed" "$description_file"
     # A judge that reads a flat 1.in ... N.in stops at the first gap.
     local numbers expected
-    numbers=$(grep '\.in$' <<<"$listed" | sed 's|.*/||; s|\.in$||' | sort -n | xargs)
+    numbers=$(grep -E '^data/(sample|secret)/.*\.in$' <<<"$listed" | sed 's|.*/||; s|\.in$||' | sort -n | xargs)
     expected=$(seq 1 "$(wc -w <<<"$numbers")" | xargs)
     [[ $numbers == "$expected" ]] || fail "the cases are numbered $numbers, not 1 to N without a gap"
     for path in "$package"/data/*/*; do
