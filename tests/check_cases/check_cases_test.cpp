@@ -142,10 +142,16 @@ protected:
 
     // Runs check-cases in folder() with OPTIONS and the test solution, as a
     // command, behaving as BEHAVIOUR, with MEBIBYTES where it takes them.
+    // A behaviour whose options set no time limit gets one that no slow
+    // start reaches, whatever the problem's: under Wine, which judges the
+    // clock, a start on a busy machine, a crash (which starts Wine's
+    // debugger) or 8 MiB through a pipe can take longer than a second.
+    // The default limit itself is the options' test's.
     Check run(const std::string& behaviour, const std::string& options = "",
               int mebibytes = 8) const
     {
-        return run_check(options + " -- " + solution_command(behaviour, mebibytes));
+        const std::string limit = options.find("--time") == std::string::npos ? "--time=10 " : "";
+        return run_check(limit + options + " -- " + solution_command(behaviour, mebibytes));
     }
 
     std::string solution_command(const std::string& behaviour, int mebibytes = 8) const

@@ -53,8 +53,9 @@ expect_check() {
 expect_check right "" ""
 expect_check equal_counts "$(caught_by equal_counts)" "wrong answer"
 expect_check removes_pairs 32 "time limit exceeded"
-# With the unlimited stack that judges give, whatever the shell's.
-(ulimit -s 8192 && expect_check recursive "" "")
+# With the unlimited stack that judges give, whatever the shell's own soft
+# limit; a hard one only a privileged user could raise again.
+(ulimit -S -s 8192 && expect_check recursive "" "")
 all=$(case_numbers judge | xargs)
 expect_check crashes "$all" "run-time error"
 # As the judges compare with case_sensitive: o is wrong, white space is not.
