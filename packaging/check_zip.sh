@@ -25,7 +25,7 @@ diff <(cd "$folder" && find . -mindepth 1 -maxdepth 1 | sort) \
     <(printf './%s\n' 2025-09 LICENSE README.md bracket-cases.exe brackets.zip check-cases.exe cms dmoj doc \
         empty-case extra-cases hydro largest-cases largest-cases.cmake own-cases.cmake polygon qduoj) ||
     fail "the zip's folder does not hold just what it should"
-diff <(cd "$folder/doc" && ls) <(printf '%s\n' cases.md judges.md windows.md) || fail "doc/ holds other pages"
+diff <(cd "$folder/doc" && ls) <(printf '%s\n' cases.md judges.md recipes.md windows.md) || fail "doc/ holds other pages"
 
 cmake --workflow --preset problem >/dev/null
 for package in brackets.zip 2025-09/brackets.zip {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/brackets.zip; do

@@ -62,7 +62,7 @@ endif()
 # The README and the pages of doc/, which keep the layout of the source, so
 # that their links work where they are installed.
 install(FILES README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES doc/cases.md doc/judges.md doc/windows.md DESTINATION "${CMAKE_INSTALL_DOCDIR}/doc")
+install(FILES doc/cases.md doc/judges.md doc/recipes.md doc/windows.md DESTINATION "${CMAKE_INSTALL_DOCDIR}/doc")
 if(WIN32)
     install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 else()

@@ -93,6 +93,12 @@ std::vector<Rule> rules()
          std::regex(R"(\b([0-9]+(?:\.[0-9]+)?) (?:seconds?|s)\b)"),
          {facts.at("time_limit")},
          false},
+        // What a setter who copies the cases to another judge must allow:
+        // the shipped cases are the default build's.
+        {"the longest shipped case's length",
+         std::regex(R"(longest cases have ([0-9]+) characters)"),
+         {facts.at("longest_default")},
+         true},
         {"a length", std::regex(R"(\b([0-9]{5,})\b)"), lengths(), true},
         {"a length", std::regex(R"(\b([0-9]+) characters?\b)"), lengths(), true, 10},
         {"the version", std::regex(R"(\b([0-9]+\.[0-9]+\.[0-9]+)\b)"), {facts.at("version")}, true},

@@ -23,7 +23,7 @@ chmod +x "$scratch/solutions/spaced"
 judge_files=$((2 * $(awk -F '|' '$3 == "both"' "$GUIDE_BUILD/case-list.txt" | wc -l)))
 cd "$scratch"
 run_block write-cases
-cd mycases
+cd myproblem
 [[ $(ls -A) == judge ]] || fail "the run left files in the problem's folder: $(ls -A)"
 (($(count_entries judge) == judge_files)) || fail "judge holds $(count_entries judge) files, not $judge_files"
 cmp judge/6.in <(printf '[[{}]](){}\n') || fail "judge/6.in is not the sixth case of the run"
