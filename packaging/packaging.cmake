@@ -167,6 +167,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies come from the shared libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# check-cases unpacks a problem package's zip with bsdtar or unzip.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libarchive-tools | unzip")
 # Maintainer scripts rwxr-xr-x and other control files rw-r--r--, whatever
 # the umask: the package's rebuild keeps them as cpack made them.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
