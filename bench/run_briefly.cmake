@@ -1,0 +1,37 @@
+# Runs the in-memory benchmarks briefly and checks what they report: every
+# benchmark the program lists, each once, with a time above zero and its unit.
+# Usage: cmake -DBENCHMARKS=PROGRAM -P run_briefly.cmake
+execute_process(COMMAND "${BENCHMARKS}" --benchmark_list_tests
+                OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${BENCHMARKS} --benchmark_list_tests: exit status ${status}")
+endif()
+string(REGEX REPLACE "\n$" "" listed "${listed}")
+string(REPLACE "\n" ";" listed "${listed}")
+if(NOT listed)
+    message(FATAL_ERROR "${BENCHMARKS}: lists no benchmarks")
+endif()
+
+execute_process(COMMAND "${BENCHMARKS}" --benchmark_min_time=0.01 --benchmark_format=json
+                OUTPUT_VARIABLE report RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${BENCHMARKS}: exit status ${status}")
+endif()
+string(JSON count LENGTH "${report}" benchmarks)
+set(reported "")
+if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON name GET "${report}" benchmarks ${index} name)
+        string(JSON time ERROR_VARIABLE no_time GET "${report}" benchmarks ${index} real_time)
+        string(JSON unit ERROR_VARIABLE no_unit GET "${report}" benchmarks ${index} time_unit)
+        if(no_time OR no_unit OR NOT time GREATER 0)
+            message(FATAL_ERROR "${BENCHMARKS}: ${name} reports no time")
+        endif()
+        message(STATUS "${name}: ${time} ${unit}")
+        list(APPEND reported "${name}")
+    endforeach()
+endif()
+if(NOT reported STREQUAL listed)
+    message(FATAL_ERROR "${BENCHMARKS}: lists (${listed}) but reports times for (${reported})")
+endif()
