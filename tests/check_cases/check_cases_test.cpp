@@ -71,19 +71,24 @@ struct Check {
     std::string errors;
 };
 
+// The cases of the judge folder that the fixture writes, in the order
+// check-cases runs them.
+const std::vector<int> all{1, 2, 10};
+
 // What check-cases prints where the cases numbered in WRONG get VERDICT and
-// the others ok, the summary last.
-std::string expected_lines(const std::vector<int>& wrong, const std::string& verdict)
+// the others of CASES ok, the summary last.
+std::string expected_lines(const std::vector<int>& wrong, const std::string& verdict,
+                           const std::vector<int>& cases = all)
 {
     std::string lines;
     int ok = 0;
-    for (const int number : {1, 2, 10}) {
+    for (const int number : cases) {
         const bool is_wrong = std::find(wrong.begin(), wrong.end(), number) != wrong.end();
         lines += judge_prefix;
         lines += std::to_string(number) + ".in: " + (is_wrong ? verdict : "ok") + line_end;
         ok += is_wrong ? 0 : 1;
     }
-    return lines + std::to_string(ok) + " of 3 ok" + line_end;
+    return lines + std::to_string(ok) + " of " + std::to_string(cases.size()) + " ok" + line_end;
 }
 
 // PRINTED without the processor times that each line and the summary end
@@ -189,8 +194,8 @@ protected:
     }
 
     // Whether check-cases, or a run, left anything in the temp folder, in the
-    // folder it was run in, or in the judge folder.
-    void expect_nothing_left() const
+    // folder it was run in, or in the judge folder, which holds CASES.
+    void expect_nothing_left(const std::vector<int>& cases = all) const
     {
         EXPECT_TRUE(fs::is_empty(temp()))
             << "check-cases left " << fs::directory_iterator(temp())->path().u8string();
@@ -202,8 +207,13 @@ protected:
             names.push_back(entry.path().filename().u8string());
         }
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names,
-                  (std::vector<std::string>{"1.ans", "1.in", "10.ans", "10.in", "2.ans", "2.in"}));
+        std::vector<std::string> expected;
+        for (const int number : cases) {
+            expected.push_back(std::to_string(number) + ".ans");
+            expected.push_back(std::to_string(number) + ".in");
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
         EXPECT_EQ(read_bytes(folder() / "judge" / "1.ans"), "O\n");
     }
 
@@ -224,9 +234,17 @@ struct Behaviour {
     const char* options;     // before the solution
     std::vector<int> wrong;  // the cases whose verdict is not ok
     const char* verdict;
-    bool beats = false;  // starts a process that beats until it is ended
-    int mebibytes = 8;   // for the behaviours that take a number of MiB
+    bool beats = false;            // starts a process that beats until it is ended
+    int mebibytes = 8;             // for the behaviours that take a number of MiB
+    std::vector<int> cases = all;  // the cases of the judge folder
 };
+
+// A behaviour that runs into the time limit: on one case, which shows the
+// verdict, where each case more would only wait out the limit again.
+Behaviour times_out(const char* name, const char* options, bool beats = false, int mebibytes = 8)
+{
+    return {name, options, {1}, "time limit exceeded", beats, mebibytes, {1}};
+}
 
 void PrintTo(const Behaviour& behaviour, std::ostream* out)
 {
@@ -238,17 +256,25 @@ protected:
     void check_behaviour()
     {
         const Behaviour& behaviour = GetParam();
+        for (const int number : all) {
+            if (std::find(behaviour.cases.begin(), behaviour.cases.end(), number) ==
+                behaviour.cases.end()) {
+                fs::remove(folder() / "judge" / (std::to_string(number) + ".in"));
+                fs::remove(folder() / "judge" / (std::to_string(number) + ".ans"));
+            }
+        }
 
         const Check check = run(behaviour.name, behaviour.options, behaviour.mebibytes);
 
-        EXPECT_EQ(without_times(check.printed), expected_lines(behaviour.wrong, behaviour.verdict))
+        EXPECT_EQ(without_times(check.printed),
+                  expected_lines(behaviour.wrong, behaviour.verdict, behaviour.cases))
             << check.printed;
         EXPECT_EQ(check.errors, "");
         EXPECT_EQ(check.status, behaviour.wrong.empty() ? 0 : 1);
         if (behaviour.beats) {
             expect_no_beat_after_the_run();
         }
-        expect_nothing_left();
+        expect_nothing_left(behaviour.cases);
     }
 };
 
@@ -256,8 +282,6 @@ TEST_P(BehaviourTest, GetsItsVerdictsAndLeavesNothing)
 {
     check_behaviour();
 }
-
-const std::vector<int> all{1, 2, 10};
 
 const std::vector<Behaviour> behaviours = {
     {"right", "", {}, ""},
@@ -271,17 +295,17 @@ const std::vector<Behaviour> behaviours = {
     {"fails", "", all, "run-time error"},
     // A limit in a fraction of a second, where the run may end before the
     // solution has started.
-    {"spins", "--time=0.5", all, "time limit exceeded"},
+    times_out("spins", "--time=0.5"),
     // A limit that leaves the solution time to start, on a busy machine
     // under Wine too, so that its beat shows that it ran and then ended.
-    {"spins", "--time=1", all, "time limit exceeded", true},
+    times_out("spins", "--time=1", true),
     // Asleep, it uses no processor time: the clock's limit ends it.
-    {"sleeps", "--time=0.2", all, "time limit exceeded", true},
+    times_out("sleeps", "--time=0.2", true),
     // What a solution starts ends with it, whether it ended in time or not.
     {"leaves-a-spinning-child", "", {}, "", true},
     // Output past the limit is dropped, and the solution runs on to its end,
     // as DOMjudge lets it: a limit of time or a run-time error comes first.
-    {"floods", "--output=1 --time=0.3", all, "time limit exceeded"},
+    times_out("floods", "--output=1 --time=0.3"),
     // Wine's pipes take 8 MiB in about half a second.
     {"spaces-out", "--output=9", {}, ""},
     {"spaces-out", "--output=8", all, "output limit exceeded"},
@@ -294,15 +318,17 @@ const std::vector<Behaviour> behaviours = {
 #ifdef _WIN32
     {"runs-undebugged", "", {}, ""},
 #else
-    {"spaces-out-and-sleeps", "--output=1 --time=0.2", all, "time limit exceeded", false, 2},
+    times_out("spaces-out-and-sleeps", "--output=1 --time=0.2", false, 2),
     // Processor time is judged, not the clock's: 0.8 s asleep is ok at 0.5 s.
     // (Wine counts no processor time, and there the clock is judged.)
     {"sleeps-a-little", "--time=0.5", {}, ""},
     {"leaves-an-escaped-child", "", {}, "", true},
+    // On every case: a solution ended in check-cases' own process group
+    // leaves check-cases to run the next cases and give their verdicts.
     {"joins-its-parents-group", "--time=0.5", all, "time limit exceeded", true},
     // Two threads' processor time, past the limit within less of the clock.
-    {"spins-in-two-threads", "--time=0.6", all, "time limit exceeded"},
-    {"limits-its-own-time", "--time=3", all, "time limit exceeded"},
+    times_out("spins-in-two-threads", "--time=0.6"),
+    times_out("limits-its-own-time", "--time=3"),
     {"answers-from-a-child", "", {}, ""},
     {"recurses-deeply", "", {}, ""},
     {"writes-a-large-file", "--output=1", all, "run-time error", false, 2},
@@ -351,8 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, BehaviourTest, testing::ValuesIn(memory_behavio
 INSTANTIATE_TEST_SUITE_P(Memory, WithoutCgroupTest, testing::ValuesIn(memory_behaviours),
                          behaviour_name);
 INSTANTIATE_TEST_SUITE_P(Time, WithoutCgroupTest,
-                         testing::Values(Behaviour{"spins-in-two-threads", "--time=0.6", all,
-                                                   "time limit exceeded"},
+                         testing::Values(times_out("spins-in-two-threads", "--time=0.6"),
                                          Behaviour{"sleeps-a-little", "--time=0.5", {}, ""},
                                          Behaviour{"leaves-an-escaped-child", "", {}, "", true}),
                          behaviour_name);
