@@ -14,7 +14,10 @@
 #   submissions PACKAGE:  each submission, compiled and run as a judge
 #       compiles and runs its language, gets its folder's verdict on the
 #       data in the judge's order under the time limit, counted in processor
-#       time as judges count it; those in accepted_or_tle AC or TLE.
+#       time as judges count it; those in accepted_or_tle AC or TLE. Those
+#       in time_limit_exceeded are judged on the cases other than the
+#       largest, where they get AC or TLE: that they run out of time on
+#       the largest is what limits measures, at tle_margin times the limit.
 #   limits PACKAGE SOLUTIONS [TABLE]:  on the largest cases, every accepted
 #       submission, in every runtime its language has, takes at most
 #       1/ac_margin of each judge's limit, and every time_limit_exceeded one
@@ -365,14 +368,18 @@ runtimes_of() {
 
 # The verdict that PROGRAM gets with a time limit of SECONDS of processor
 # time: AC, or the verdict of the first case it fails, in the order a judge
-# runs them.
+# runs them; with "but-largest", on the cases other than the largest.
 judge() {
-    local seconds=$1 program=$2 input inputs
+    local seconds=$1 program=$2 which=${3:-} input inputs judged=0
     # Listed first: in the loop's own words a failed listing would judge
     # nothing, and give AC.
     inputs=$(cd "$package/data" && find sample secret -name '*.in' | sort -t / -k 1,1 -k 2,2)
     [[ -n $inputs ]] || fail "$package has no cases to judge on"
     for input in $inputs; do
+        if [[ $which == but-largest && " ${largest[*]} " == *" $package/data/$input "* ]]; then
+            continue
+        fi
+        judged=$((judged + 1))
         run_case unlimited "$seconds" "$program" "$package/data/$input"
         case $run_case_verdict in
             timeout) echo "TLE on $input" && return ;;
@@ -380,6 +387,7 @@ judge() {
             wrong) echo "WA on $input" && return ;;
         esac
     done
+    ((judged > 0)) || fail "$program: no case left to judge it on"
     echo "AC"
 }
 
@@ -406,13 +414,28 @@ at_once() {
 }
 
 judge_submission() {
-    local program
+    local program which=""
     program=$(compile "$1") || return 1
-    judge "${fact[time_limit]}" "$program"
+    [[ $1 != */time_limit_exceeded/* ]] || which=but-largest
+    judge "${fact[time_limit]}" "$program" $which
+}
+
+# The cases of the package at the largest length, into the array largest.
+largest_cases() {
+    local number statements source
+    largest=()
+    while IFS='|' read -r number _ statements source _ _ _; do
+        [[ $source == largest ]] || continue
+        [[ $statements == both || ${fact[shortest]} == 0 ]] || continue
+        largest+=("$(find "$package/data" -name "$number.in")")
+    done <"$case_list"
+    ((${#largest[@]} > 0)) || fail "the case list has no case at the largest length"
 }
 
 check_submissions() {
     local sources=() verdicts=() index name expected
+    local -a largest=()
+    largest_cases
     sources=("$package"/submissions/*/*)
     echo "time limit: ${fact[time_limit]} s"
     local printed
@@ -424,11 +447,16 @@ check_submissions() {
         case $name in
             accepted/*) expected=AC ;;
             wrong_answer/*) expected=WA ;;
-            time_limit_exceeded/*) expected=TLE ;;
+            # Too slow on the largest cases, as limits measures.
+            time_limit_exceeded/*) expected='AC|TLE' ;;
             accepted_or_tle/*) expected='AC|TLE' ;;
         esac
         [[ ${verdicts[index]%% *} =~ ^($expected)$ ]] || fail "$name gets ${verdicts[index]}"
-        echo "$name: ${verdicts[index]}"
+        if [[ $name == time_limit_exceeded/* ]]; then
+            echo "$name: ${verdicts[index]} on the cases but the largest"
+        else
+            echo "$name: ${verdicts[index]}"
+        fi
     done
 }
 
@@ -485,13 +513,8 @@ table_row() {
 
 check_limits() {
     local -a largest=() runs=() times=() rows=()
-    local number source index limit seconds shown most=0 run listed
-    while IFS='|' read -r number _ statements source _ _ _; do
-        [[ $source == largest ]] || continue
-        [[ $statements == both || ${fact[shortest]} == 0 ]] || continue
-        largest+=("$(find "$package/data" -name "$number.in")")
-    done <"$case_list"
-    ((${#largest[@]} > 0)) || fail "the case list has no case at the largest length"
+    local source index limit seconds shown most=0 run listed
+    largest_cases
     listed=$(runs_of "$package"/submissions/accepted/*)
     mapfile -t runs <<<"$listed"
     # One at a time, as a judge runs them: processor time grows where runs

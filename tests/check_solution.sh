@@ -8,7 +8,8 @@
 #                  ("none" where there are none);
 #   Prints nothing on: those of them that it answers with no output at all,
 #                  which DOMjudge calls NO-OUTPUT rather than WRONG-ANSWER;
-#   Exercised by:  the cases on which the sanitizers report an error;
+#   Exercised by:  the cases on which the sanitizers report an error (not
+#                  run on those it is too slow on);
 #   Too slow on:   the cases on which it runs out of time: 50 times the
 #                  processor time the right solution takes on the case, but
 #                  at least a second and at most five;
@@ -64,7 +65,11 @@ for input in $(find "$judge" -name '*.in' -printf '%f\n' | sort -n); do
             [[ $run_case_verdict != crash ]] || deep+=("$number")
             ;;
     esac
-    # The sanitizers slow a program down, but not past twice the limit.
+    # The sanitizers slow a program down, but not past twice the limit. Where
+    # the judge's build runs out of time, the sanitizers' build would only be
+    # stopped partway through the same code that the cases it finishes run
+    # to the end: it is left out there.
+    [[ $run_case_verdict != timeout ]] || continue
     as_seconds $((limit * 2)) seconds
     run_case unlimited "$seconds" "$checked" "$input"
     read_text errors "$run_case_folder/errors"
