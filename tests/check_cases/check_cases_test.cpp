@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <regex>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,15 @@ void set_variable(const std::string& name, const std::string& value)
     _putenv_s(name.c_str(), value.c_str());
 #else
     setenv(name.c_str(), value.c_str(), 1);
+#endif
+}
+
+void unset_variable(const std::string& name)
+{
+#ifdef _WIN32
+    _putenv_s(name.c_str(), "");
+#else
+    unsetenv(name.c_str());
 #endif
 }
 
@@ -121,6 +132,9 @@ protected:
         write_case("10", "{[]}\n", "O\n");
         // check-cases puts its own folder in the temp folder that these name.
         for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) {
+            const char* value = std::getenv(variable);
+            callers_variables_.emplace_back(
+                variable, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
             set_variable(variable, temp().u8string());
         }
         // A variable of the caller's, which a run must not see.
@@ -131,6 +145,15 @@ protected:
     {
         std::error_code ignored;
         fs::remove_all(root_, ignored);
+        // The next test of this process finds the caller's temp folder, not
+        // this one's, which is gone.
+        for (const auto& [name, value] : callers_variables_) {
+            if (value) {
+                set_variable(name, *value);
+            } else {
+                unset_variable(name);
+            }
+        }
     }
 
     fs::path root_path(const std::string& name) const { return root_ / name; }
@@ -226,6 +249,7 @@ private:
     }
 
     fs::path root_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> callers_variables_;
 };
 
 // A behaviour of the solution, and what check-cases makes of it.
