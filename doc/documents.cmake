@@ -1,8 +1,8 @@
 # Writes the documents that the build makes, into doc/ in the build folder,
 # when the build is configured: cases.md, from doc/cases.md.in, the cases'
 # manifest and the C solutions' headers. The copy that doc/ in the source
-# holds must be the same, which a test checks; the target documents copies
-# the build's over it.
+# holds must be the same, which a test checks; the targets documents and
+# generated write it afresh (write-cases-page.cmake).
 #   write_cases_page(OUTPUT HEADERS PROSE) with the case list read, HEADERS
 #   and PROSE the files that write_solution_headers() wrote.
 
@@ -87,5 +87,5 @@ function(write_cases_page output headers prose)
     string(STRIP "${case_rows}" case_rows)
     string(STRIP "${solution_rows}" solution_rows)
     string(STRIP "${outside_an_array}" outside_an_array)
-    configure_file("${PROJECT_SOURCE_DIR}/doc/cases.md.in" "${output}" @ONLY)
+    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/cases.md.in" "${output}" @ONLY)
 endfunction()
