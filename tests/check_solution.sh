@@ -17,15 +17,26 @@
 #                  does not with an unlimited one, as judges give.
 # A line other than "Caught by" is left out where its list is empty.
 # Usage: check_solution.sh NAME HEADERS PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER
+#        check_solution.sh --write SOURCE PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER
 #   NAME is the solution's name, HEADERS the build's solution-headers.txt.
+#   With --write, the measured lines take the place of the labelled lines
+#   of SOURCE's header, which are its last; the file is written only where
+#   they differ. A failed check names the command that writes them, from
+#   BRACKET_CASES_WRITE_HEADERS where the build sets it.
 set -euo pipefail
 shopt -s inherit_errexit
 trap 'echo "check_solution: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 (($# == 6)) || {
     echo "usage: $0 NAME HEADERS PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER" >&2
+    echo "       $0 --write SOURCE PROGRAM CHECKED_PROGRAM RIGHT_PROGRAM JUDGE_FOLDER" >&2
     exit 2
 }
-name=$1 headers=$2 program=$3 checked=$4 right=$5 judge=$6
+if [[ $1 == --write ]]; then
+    source_file=$2 name=$(basename "$2" .c) headers=""
+else
+    source_file="" name=$1 headers=$2
+fi
+program=$3 checked=$4 right=$5 judge=$6
 
 # shellcheck source=tests/run_case.sh
 source "$(dirname "$0")/run_case.sh"
@@ -86,11 +97,37 @@ measured() {
     ((${#slow[@]} == 0)) || echo "Too slow on: ${slow[*]}"
     ((${#deep[@]} == 0)) || echo "Too deep for: ${deep[*]}"
 }
+# SOURCE with its labelled lines, from "Caught by" to the end of the
+# comment, replaced by the measured ones.
+rewritten() {
+    awk -v measured="$(measured)" '
+        !done && /^   Caught by:/ { replacing = 1 }
+        replacing {
+            if (index($0, "*/") == 0) next
+            count = split(measured, lines, "\n")
+            for (i = 1; i < count; ++i) print "   " lines[i]
+            print "   " lines[count] " */"
+            replacing = 0; done = 1; next
+        }
+        { print }
+        END { if (!done) exit 1 }' "$source_file"
+}
+if [[ -n $source_file ]]; then
+    rewritten >"$run_case_folder/source" || {
+        echo "check_solution: $source_file: no comment at its top ending in a \"Caught by:\" line" >&2
+        exit 1
+    }
+    cmp -s "$run_case_folder/source" "$source_file" || cat "$run_case_folder/source" >"$source_file"
+    echo "$name.c: $(measured | paste -s -d ';' | sed 's/;/; /g')"
+    exit 0
+fi
+
 # The lines of the header that say so.
 claimed() { awk -F '\t' -v name="$name" '$1 == name { print $2 ": " $3 }' "$headers"; }
 if ! difference=$(diff <(claimed) <(measured)); then
     echo "$name.c: its header says (<) what the cases do not do (>):"
     echo "$difference"
+    echo "${BRACKET_CASES_WRITE_HEADERS:-cmake --build BUILD_FOLDER --target generated} writes what they do into the headers, and the pages made from them"
     exit 1
 fi
 echo "$name.c: $(measured | paste -s -d ';' | sed 's/;/; /g')"

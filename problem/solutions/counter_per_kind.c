@@ -1,5 +1,5 @@
 /* A counter per kind, each never allowed below zero.
-   Caught by: 14 57*/
+   Caught by: 14 57 */
 #include "solution.h"
 
 static int is_valid(const char* text)

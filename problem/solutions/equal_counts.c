@@ -1,5 +1,5 @@
 /* Equal numbers of openers and closers of each kind.
-   Caught by: 11 14 46 47 54 55 56 57 58*/
+   Caught by: 11 14 46 47 54 55 56 57 58 */
 #include "solution.h"
 
 static int is_valid(const char* text)

@@ -1,6 +1,6 @@
 /* Reads one nested sequence and stops at a closer with nothing open,
    without checking that it read the whole line.
-   Caught by: 11 12 18 19 20 21 22 35 37 39 46 47 48 49 50 58*/
+   Caught by: 11 12 18 19 20 21 22 35 37 39 46 47 48 49 50 58 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

@@ -1,6 +1,6 @@
 /* One counter for all brackets, and a closer checked for its kind only
    against an opener straight before it.
-   Caught by: 16 23 24 25 26 27 57*/
+   Caught by: 16 23 24 25 26 27 57 */
 #include "solution.h"
 
 static int is_valid(const char* text)

@@ -1,5 +1,5 @@
 /* One counter for all brackets, never allowed below zero: kinds ignored.
-   Caught by: 14 16 23 24 25 26 27 54 55 56 57*/
+   Caught by: 14 16 23 24 25 26 27 54 55 56 57 */
 #include "solution.h"
 
 static int is_valid(const char* text)

@@ -1,7 +1,7 @@
 /* A stack that reads its top, and pops, without checking that anything is
    open: a closer with nothing open reads open[-1], outside the array.
    Caught by: none
-   Exercised by: 11 12 18 19 20 21 22 35 37 39 46 47 48 49 50 58*/
+   Exercised by: 11 12 18 19 20 21 22 35 37 39 46 47 48 49 50 58 */
 #include "solution.h"
 
 static char open[LONGEST_INPUT];

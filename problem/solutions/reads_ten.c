@@ -1,5 +1,5 @@
 /* Reads the line into a buffer of ten characters and checks those.
-   Caught by: 15 32 59 60*/
+   Caught by: 15 32 59 60 */
 #define LINE_BUFFER_SIZE 11
 #include "solution.h"
 

@@ -1,5 +1,5 @@
 /* Knows pairs side by side, such as ()[]{}, but no nesting.
-   Caught by: 6 7 8 9 10 15 32 59 60*/
+   Caught by: 6 7 8 9 10 15 32 59 60 */
 #include "solution.h"
 
 static int is_valid(const char* text)
