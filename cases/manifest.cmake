@@ -8,9 +8,33 @@
 # which largest-cases.cmake writes at the statement's longest length), and
 # DESCRIPTION is empty for the ten. No field holds a "|".
 #
-# The lines are taken apart one by one as strings, never as CMake lists: a
-# description holds semicolons, and an input brackets, which a list would
-# split or join.
+# The lines are read with read_lines(), never as CMake lists: a description
+# holds semicolons, and an input brackets, which a list would split or join.
+
+# read_lines(FILE PREFIX): sets PREFIX_indices to 1, 2, ... up to the
+# number of lines of FILE, and PREFIX_1, PREFIX_2, ... to its lines without
+# their line feeds, in the caller's scope. The lines are taken apart one by
+# one as strings, never as a CMake list, which would split or join them at
+# their semicolons and brackets. Stops the configuring where the last line
+# has no line feed.
+function(read_lines file prefix)
+    file(READ "${file}" text)
+    set(indices "")
+    set(count 0)
+    while(NOT text STREQUAL "")
+        string(FIND "${text}" "\n" end)
+        if(end EQUAL -1)
+            message(FATAL_ERROR "${file}: its last line has no line feed")
+        endif()
+        math(EXPR count "${count} + 1")
+        list(APPEND indices ${count})
+        string(SUBSTRING "${text}" 0 ${end} line)
+        set(${prefix}_${count} "${line}" PARENT_SCOPE)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+    endwhile()
+    set(${prefix}_indices "${indices}" PARENT_SCOPE)
+endfunction()
 
 # read_case_manifest(): sets case_numbers, every case in the manifest's
 # order, and for each number N case_N_group, case_N_statements,
@@ -18,17 +42,11 @@
 # caller's scope. Stops the configuring at the first line that is no case.
 function(read_case_manifest)
     set(manifest "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manifest.txt")
-    file(READ "${manifest}" text)
+    read_lines("${manifest}" manifest_line)
     set(numbers "")
     set(expected 1)
-    while(NOT text STREQUAL "")
-        string(FIND "${text}" "\n" end)
-        if(end EQUAL -1)
-            message(FATAL_ERROR "${manifest}: its last line has no line feed")
-        endif()
-        string(SUBSTRING "${text}" 0 ${end} line)
-        math(EXPR end "${end} + 1")
-        string(SUBSTRING "${text}" ${end} -1 text)
+    foreach(index IN LISTS manifest_line_indices)
+        set(line "${manifest_line_${index}}")
         if(line MATCHES "^#" OR line STREQUAL "")
             continue()
         endif()
@@ -98,7 +116,7 @@ function(read_case_manifest)
         foreach(field IN ITEMS group statements source input answer description)
             set(case_${number}_${field} "${${field}}" PARENT_SCOPE)
         endforeach()
-    endwhile()
+    endforeach()
     set(case_numbers ${numbers} PARENT_SCOPE)
 endfunction()
 
@@ -125,24 +143,21 @@ endfunction()
 # read_case_list(FILE): sets what read_case_manifest() sets, from the case
 # list FILE, for the build's scripts.
 function(read_case_list list_file)
-    file(READ "${list_file}" text)
+    read_lines("${list_file}" list_line)
     set(numbers "")
-    while(NOT text STREQUAL "")
-        string(FIND "${text}" "\n" end)
-        string(SUBSTRING "${text}" 0 ${end} line)
-        math(EXPR end "${end} + 1")
-        string(SUBSTRING "${text}" ${end} -1 text)
+    foreach(index IN LISTS list_line_indices)
+        set(line "${list_line_${index}}")
         if(NOT line MATCHES "^([0-9]+)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)$")
             message(FATAL_ERROR "${list_file}: not a case's line: ${line}")
         endif()
         set(number ${CMAKE_MATCH_1})
         list(APPEND numbers ${number})
-        set(index 2)
+        set(field_index 2)
         foreach(field IN ITEMS group statements source input answer description)
-            set(case_${number}_${field} "${CMAKE_MATCH_${index}}" PARENT_SCOPE)
-            math(EXPR index "${index} + 1")
+            set(case_${number}_${field} "${CMAKE_MATCH_${field_index}}" PARENT_SCOPE)
+            math(EXPR field_index "${field_index} + 1")
         endforeach()
-    endwhile()
+    endforeach()
     set(case_numbers ${numbers} PARENT_SCOPE)
 endfunction()
 
