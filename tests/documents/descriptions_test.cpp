@@ -1,5 +1,7 @@
-// What each case is for, as its description in the manifest says it: the
-// C solutions it names in brackets are those whose headers name the case.
+// What each case is for and what it does to the C solutions: the
+// descriptions in the manifest say it in words and name no solution, which
+// the installed cases and the packages carry as they are; the cases page
+// names, beside each case, the solutions whose headers name the case.
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -39,36 +41,77 @@ std::map<std::string, std::set<int>> cases_in_the_solutions_headers()
     return named;
 }
 
-TEST(Descriptions, NameJustTheSolutionsWhoseHeadersNameTheCase)
+const std::map<std::string, std::set<int>> headers = cases_in_the_solutions_headers();
+
+TEST(Descriptions, NameNoSolution)
 {
-    const std::map<std::string, std::set<int>> headers = cases_in_the_solutions_headers();
     ASSERT_FALSE(headers.empty());
-    // Names in brackets, one or more: (one_counter), (stack_of_ten, half_stack).
-    const std::regex names_in_brackets(R"(\(([a-z_]+(, [a-z_]+)*)\))");
+    // A name in brackets, as descriptions once named solutions, or a name
+    // that no word of English is, such as stale_top.
+    const std::regex in_brackets(R"(\(([a-z_]+)[,)]|, ([a-z_]+)\))");
+    for (const ListedCase& described : listed) {
+        for (const auto& [name, cases] : headers) {
+            const bool as_a_word =
+                name.find('_') != std::string::npos &&
+                std::regex_search(described.description, std::regex("\\b" + name + "\\b"));
+            bool bracketed = false;
+            for (std::sregex_iterator match(described.description.begin(),
+                                            described.description.end(), in_brackets),
+                 end;
+                 match != end; ++match) {
+                bracketed = bracketed || (*match)[1] == name || (*match)[2] == name;
+            }
+            EXPECT_FALSE(as_a_word || bracketed)
+                << "case " << described.number << " names " << name
+                << ", which the cases page lists from the headers: " << described.description;
+        }
+    }
+}
+
+// The C solutions in the last cell of each case's row of the cases page,
+// `name` each, by the case's number.
+std::map<int, std::set<std::string>> solutions_beside_each_case()
+{
+    std::map<int, std::set<std::string>> beside;
+    const std::regex case_row(R"(^\| ([0-9]+) \|.*\| ([^|]*) \|$)");
+    const std::regex quoted_name("`([a-z_]+)`");
+    std::istringstream lines(read_bytes(fs::u8path(BRACKET_CASES_SOURCE_DIR) / "doc" / "cases.md"));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch row;
+        if (!std::regex_match(line, row, case_row)) {
+            continue;
+        }
+        std::set<std::string>& names = beside[std::stoi(row[1])];
+        const std::string cell = row[2];
+        for (std::sregex_iterator name(cell.begin(), cell.end(), quoted_name), end; name != end;
+             ++name) {
+            names.insert((*name)[1]);
+        }
+    }
+    return beside;
+}
+
+TEST(CasesPage, NamesBesideEachCaseTheSolutionsWhoseHeadersNameIt)
+{
+    ASSERT_FALSE(headers.empty());
+    std::map<int, std::set<std::string>> beside = solutions_beside_each_case();
     for (const ListedCase& described : listed) {
         if (described.source == "run") {
             continue;
         }
-        std::set<std::string> named;
-        for (std::sregex_iterator match(described.description.begin(), described.description.end(),
-                                        names_in_brackets),
-             end;
-             match != end; ++match) {
-            std::istringstream names(std::regex_replace((*match)[1].str(), std::regex(","), ""));
-            for (std::string name; names >> name;) {
-                named.insert(name);
-                EXPECT_EQ(headers.count(name), 1U)
-                    << "case " << described.number << " names " << name << ", which is no solution";
-            }
-        }
         std::set<std::string> expected;
-        for (const auto& [solution, cases] : headers) {
+        for (const auto& [name, cases] : headers) {
             if (cases.count(described.number) != 0) {
-                expected.insert(solution);
+                expected.insert(name);
             }
         }
-        EXPECT_EQ(named, expected) << "case " << described.number << ": " << described.description;
+        ASSERT_EQ(beside.count(described.number), 1U)
+            << "doc/cases.md has no row for case " << described.number;
+        EXPECT_EQ(beside[described.number], expected) << "doc/cases.md, case " << described.number;
+        beside.erase(described.number);
     }
+    EXPECT_TRUE(beside.empty()) << "doc/cases.md has a row for case " << beside.begin()->first
+                                << ", which the manifest does not list";
 }
 
 }  // namespace
