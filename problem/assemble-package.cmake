@@ -51,7 +51,7 @@ else()
 endif()
 
 # The data: every case of the list that this statement's package holds, in
-# its group; the descriptions follow the submissions, whose names they give.
+# its group.
 include("${CMAKE_CURRENT_LIST_DIR}/../cases/manifest.cmake")
 read_case_list("${LIST}")
 set(numbers "")
@@ -74,7 +74,6 @@ endif()
 # header (HEADERS, as the build read them) gives it on these cases, with
 # solution.h written in, since a judge takes one file. A solution whose
 # mistake is undefined behaviour can get any verdict, so it stays out.
-set(left_out "")
 file(READ "${SOLUTIONS}/solution.h" shared_header)
 file(STRINGS "${HEADERS}" header_lines)
 file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
@@ -96,7 +95,6 @@ foreach(source IN LISTS sources)
         endforeach()
     endforeach()
     if(Exercised_by)
-        list(APPEND left_out ${name})
         continue()
     elseif(Caught_by)
         set(verdict wrong_answer)
@@ -104,7 +102,6 @@ foreach(source IN LISTS sources)
         # A slow solution's time grows with the square of the length: below
         # SLOW_FROM it comes too close to the time limit, and stays out.
         if(LONGEST LESS SLOW_FROM)
-            list(APPEND left_out ${name})
             continue()
         endif()
         set(verdict time_limit_exceeded)
@@ -124,20 +121,12 @@ foreach(source IN LISTS sources)
     endif()
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")
 endforeach()
-# Each case's description, without the names of the C solutions that
-# the package leaves out, which a judge would look for among its
-# submissions: a name in brackets goes, and the brackets with the last.
+# Each case's description, which names no solution.
 foreach(number IN LISTS numbers)
     set(description "${case_${number}_description}")
     if(description STREQUAL "")
         continue()
     endif()
-    foreach(name IN LISTS left_out)
-        string(REPLACE " (${name})" "" description "${description}")
-        string(REPLACE "(${name}, " "(" description "${description}")
-        string(REPLACE ", ${name})" ")" description "${description}")
-        string(REPLACE ", ${name}, " ", " description "${description}")
-    endforeach()
     set(case "${PACKAGE}/data/${case_${number}_group}/${number}")
     if(FORMAT STREQUAL "legacy")
         file(WRITE "${case}.desc" "${description}\n")

@@ -99,26 +99,6 @@ compare_data() {
     fail "the data in $where are not the listed cases for this statement:$faults"
 }
 
-# DESCRIPTION with each name in brackets of a C solution that the package
-# does not hold among its submissions left out, and the brackets where
-# none is left: "a stack (pops_unchecked)" is "a stack" in a package
-# without pops_unchecked.c.
-held_names_only() {
-    local rest=$1 shown="" names name kept joined
-    local -r in_brackets=' \(([a-z_]+(, [a-z_]+)*)\)'
-    while [[ $rest =~ $in_brackets ]]; do
-        shown+=${rest%%"${BASH_REMATCH[0]}"*}
-        rest=${rest#*"${BASH_REMATCH[0]}"}
-        IFS=', ' read -r -a names <<<"${BASH_REMATCH[1]}"
-        kept=()
-        for name in "${names[@]}"; do
-            if compgen -G "$package/submissions/*/$name.c" >/dev/null; then kept+=("$name"); fi
-        done
-        ((${#kept[@]} == 0)) || { printf -v joined '%s, ' "${kept[@]}"; shown+=" (${joined%, })"; }
-    done
-    printf '%s' "$shown$rest"
-}
-
 # Fails where problem.yaml lacks the line LINE, saying what it is for.
 require_yaml_line() {
     grep -q -x -F -- "$1" "$package/problem.yaml" || fail "problem.yaml lacks '$1': $2"
@@ -192,14 +172,12 @@ check_files() {
         esac
         [[ $path != *.ans ]] || [[ $(cat "$path") =~ ^[OX]$ ]] || fail "$path is not O or X"
     done
-    # Each case's description, as the case list gives it, naming only the
-    # C solutions that the package holds.
+    # Each case's description, as the case list gives it.
     local number group description text
     while IFS='|' read -r number group _ _ _ _ description; do
         path=$package/data/$group/$number.$description_file
         [[ -n $description && -f $path ]] || continue
         text=$(<"$path")
-        description=$(held_names_only "$description")
         if [[ $format == 2025-09 ]]; then
             description=${description//\\/\\\\}
             description="description: \"${description//\"/\\\"}\""
