@@ -4,7 +4,8 @@
 # string alone) and FOLDER/largest-cases (the two at the statement's
 # longest length, LENGTH), each case as N.in, N.ans and N.desc, each line
 # ended by a line feed. Run by the build as
-#   cmake -DLIST=case-list.txt -DLENGTH=... -DFOLDER=... -P write-case-folders.cmake
+#   cmake -DLIST=case-list.txt -DLENGTH=... -DFOLDER=... -DLARGEST_CASES=... -P write-case-folders.cmake
+# where LARGEST_CASES is the largest-cases.cmake that the build wrote.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/manifest.cmake")
 read_case_list("${LIST}")
@@ -14,7 +15,7 @@ foreach(folder IN ITEMS extra-cases empty-case largest-cases)
 endforeach()
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -DLENGTH=${LENGTH} "-DFOLDER=${FOLDER}/largest-cases"
-            -P "${CMAKE_CURRENT_LIST_DIR}/largest-cases.cmake"
+            -P "${LARGEST_CASES}"
     COMMAND_ERROR_IS_FATAL ANY
 )
 foreach(number IN LISTS case_numbers)
