@@ -6,31 +6,6 @@
 #   write_cases_page(OUTPUT HEADERS PROSE) with the case list read, HEADERS
 #   and PROSE the files that write_solution_headers() wrote.
 
-# Which submissions folder of a package a solution goes in, as the package
-# sorts them, or "left out", in VARIABLE: the package holds the cases
-# NUMBERS, and solution_caught, solution_exercised and solution_slow the
-# cases that its header names as caught, exercised and too slow.
-function(package_verdict numbers variable)
-    foreach(label IN ITEMS exercised caught slow)
-        set(${label} OFF)
-        foreach(number IN LISTS solution_${label})
-            if(number IN_LIST numbers)
-                set(${label} ON)
-            endif()
-        endforeach()
-    endforeach()
-    if(exercised)
-        set(verdict "left out")
-    elseif(caught)
-        set(verdict "`wrong_answer`")
-    elseif(slow)
-        set(verdict "`time_limit_exceeded`")
-    else()
-        set(verdict "`accepted`")
-    endif()
-    set(${variable} "${verdict}" PARENT_SCOPE)
-endfunction()
-
 function(write_cases_page output headers prose)
     # The cases of each statement's package: the default one, and the one
     # of the statement that allows the empty string.
@@ -75,13 +50,17 @@ function(write_cases_page output headers prose)
         set(named_${name}_${variable_of_${label}} "${named}")
     endforeach()
 
-    # Each solution's verdict in each package, as the packages sort them.
+    # Each solution's folder in each package, as the packages sort them.
     foreach(name IN LISTS names)
-        foreach(label IN ITEMS caught exercised slow)
-            set(solution_${label} "${named_${name}_${label}}")
+        foreach(package IN ITEMS default empty_string)
+            submissions_folder("${${package}_package}" "${named_${name}_caught}"
+                               "${named_${name}_exercised}" "${named_${name}_slow}" folder)
+            if(folder STREQUAL "")
+                set(in_${package}_${name} "left out")
+            else()
+                set(in_${package}_${name} "`${folder}`")
+            endif()
         endforeach()
-        package_verdict("${default_package}" in_default_${name})
-        package_verdict("${empty_string_package}" in_empty_string_${name})
     endforeach()
 
     string(CONCAT case_rows "| case | input | answer | what it is for | the C solutions it catches or exercises |\n"

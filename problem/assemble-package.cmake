@@ -72,8 +72,8 @@ endif()
 
 # The submissions: each C solution in the folder of the verdict that its
 # header (HEADERS, as the build read them) gives it on these cases, with
-# solution.h written in, since a judge takes one file. A solution whose
-# mistake is undefined behaviour can get any verdict, so it stays out.
+# solution.h written in, since a judge takes one file.
+include("${CMAKE_CURRENT_LIST_DIR}/solutions/headers.cmake")
 file(READ "${SOLUTIONS}/solution.h" shared_header)
 file(STRINGS "${HEADERS}" header_lines)
 file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
@@ -94,19 +94,11 @@ foreach(source IN LISTS sources)
             endif()
         endforeach()
     endforeach()
-    if(Exercised_by)
+    submissions_folder("${numbers}" "${Caught_by}" "${Exercised_by}" "${Too_slow_on}" verdict)
+    # A slow solution's time grows with the square of the length: below
+    # SLOW_FROM it comes too close to the time limit, and stays out.
+    if(verdict STREQUAL "" OR (verdict STREQUAL "time_limit_exceeded" AND LONGEST LESS SLOW_FROM))
         continue()
-    elseif(Caught_by)
-        set(verdict wrong_answer)
-    elseif(Too_slow_on)
-        # A slow solution's time grows with the square of the length: below
-        # SLOW_FROM it comes too close to the time limit, and stays out.
-        if(LONGEST LESS SLOW_FROM)
-            continue()
-        endif()
-        set(verdict time_limit_exceeded)
-    else()
-        set(verdict accepted)
     endif()
     file(READ "${SOLUTIONS}/${source}" text)
     string(REPLACE "#include \"solution.h\"\n"

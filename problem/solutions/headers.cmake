@@ -38,3 +38,30 @@ function(write_solution_headers output prose_output)
     file(CONFIGURE OUTPUT "${output}" CONTENT "${lines}" @ONLY)
     file(CONFIGURE OUTPUT "${prose_output}" CONTENT "${prose_lines}" @ONLY)
 endfunction()
+
+# The folder of a package's submissions that a C solution goes in, in
+# VARIABLE, as the package sorts them: the package holds the cases NUMBERS,
+# and the solution's header names CAUGHT, EXERCISED and SLOW as the cases it
+# is caught by, exercised by and too slow on. A solution whose mistake is
+# undefined behaviour can get any verdict, so one that a case of the
+# package exercises stays out: VARIABLE is empty.
+function(submissions_folder numbers caught exercised slow variable)
+    foreach(label IN ITEMS caught exercised slow)
+        set(held_${label} OFF)
+        foreach(number IN LISTS ${label})
+            if(number IN_LIST numbers)
+                set(held_${label} ON)
+            endif()
+        endforeach()
+    endforeach()
+    if(held_exercised)
+        set(folder "")
+    elseif(held_caught)
+        set(folder wrong_answer)
+    elseif(held_slow)
+        set(folder time_limit_exceeded)
+    else()
+        set(folder accepted)
+    endif()
+    set(${variable} "${folder}" PARENT_SCOPE)
+endfunction()
