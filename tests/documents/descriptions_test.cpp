@@ -55,8 +55,8 @@ TEST(Descriptions, NameNoSolution)
                 name.find('_') != std::string::npos &&
                 std::regex_search(described.description, std::regex("\\b" + name + "\\b"));
             bool bracketed = false;
-            for (std::sregex_iterator match(described.description.begin(),
-                                            described.description.end(), in_brackets),
+            for (std::sregex_iterator
+                     match(described.description.begin(), described.description.end(), in_brackets),
                  end;
                  match != end; ++match) {
                 bracketed = bracketed || (*match)[1] == name || (*match)[2] == name;
