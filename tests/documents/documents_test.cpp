@@ -2,6 +2,7 @@
 // makes it, and every fact that a person wrote into a document is the one
 // the problem's description gives, found by the way documents write it.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -56,6 +57,97 @@ TEST(Documents, TheCasesPageIsWhatTheBuildMakes)
                           << "cmake --build build/test --target documents\n  it holds: " << actual
                           << "\n  the build makes: " << expected;
             return;
+        }
+    }
+}
+
+// A row of the manifest, by the columns that say what the case is:
+// number, group, statements, input and answer.
+struct ManifestRow {
+    std::string number;
+    std::string input;
+    std::string answer;
+};
+
+std::vector<ManifestRow> manifest_rows()
+{
+    std::vector<ManifestRow> rows;
+    for (const std::string& line : lines_of(read_bytes(source / "cases" / "manifest.txt"))) {
+        std::istringstream columns(line);
+        std::string group;
+        std::string statements;
+        ManifestRow row;
+        if (line.empty() || line[0] == '#' ||
+            !(columns >> row.number >> group >> statements >> row.input >> row.answer)) {
+            continue;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The string of the case NUMBER as the build wrote it, without its line feed.
+std::string built_input(const std::string& number)
+{
+    const fs::path folders = fs::u8path(BRACKET_CASES_CASE_FOLDERS);
+    for (const char* folder : {"extra-cases", "largest-cases", "empty-case"}) {
+        const fs::path file = folders / folder / (number + ".in");
+        if (fs::exists(file)) {
+            const std::string text = read_bytes(file);
+            return text.substr(0, text.find('\n'));
+        }
+    }
+    return "(no file " + number + ".in)";
+}
+
+// The case table of doc/cases.md read as the manifest states its cases, by
+// this test's own reading of both and not by the page's generator: a row
+// for each case beyond the ten, in the manifest's order, with its input
+// (a string as it is, the empty one as "(empty)", a long one by its
+// beginning) and its answer.
+TEST(Documents, TheCasesTableShowsTheManifestsCases)
+{
+    std::vector<std::vector<std::string>> table;  // the cells of each row
+    bool in_the_cases = false;
+    for (const std::string& line : lines_of(read_bytes(source / "doc" / "cases.md"))) {
+        if (line.rfind("## ", 0) == 0) {
+            in_the_cases = line == "## The cases";
+        }
+        if (!in_the_cases || line.rfind("| ", 0) != 0 || line.size() < 3 ||
+            !std::isdigit(static_cast<unsigned char>(line[2]))) {
+            continue;
+        }
+        std::vector<std::string> cells;
+        for (std::size_t start = 2, end; (end = line.find(" | ", start)) != std::string::npos;
+             start = end + 3) {
+            cells.push_back(line.substr(start, end - start));
+        }
+        table.push_back(cells);
+    }
+    std::vector<ManifestRow> listed;
+    for (const ManifestRow& row : manifest_rows()) {
+        if (row.answer != "run") {
+            listed.push_back(row);
+        }
+    }
+    ASSERT_FALSE(listed.empty()) << "cases/manifest.txt lists no case beyond the ten";
+    ASSERT_EQ(table.size(), listed.size())
+        << "doc/cases.md's case table has another number of rows than the manifest has cases";
+    const std::regex literal(R"([()\[\]{}]+)");
+    for (std::size_t at = 0; at < listed.size(); ++at) {
+        const ManifestRow& row = listed[at];
+        const std::vector<std::string>& cells = table[at];
+        ASSERT_GE(cells.size(), 3U) << "doc/cases.md's case table, row " << at + 1;
+        EXPECT_EQ(cells[0], row.number) << "doc/cases.md's case table, row " << at + 1;
+        EXPECT_EQ(cells[2], "`" + row.answer + "`") << "case " << row.number << "'s answer";
+        if (std::regex_match(row.input, literal)) {
+            EXPECT_EQ(cells[1], "`" + row.input + "`") << "case " << row.number << "'s input";
+        } else if (row.input == "\"\"") {
+            EXPECT_EQ(cells[1], "(empty)") << "case " << row.number << "'s input";
+        } else {
+            const std::string beginning = "`" + built_input(row.number).substr(0, 6);
+            EXPECT_EQ(cells[1].substr(0, beginning.size()), beginning)
+                << "case " << row.number << "'s input, by its beginning";
         }
     }
 }
