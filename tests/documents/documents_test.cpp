@@ -1,6 +1,8 @@
 // The documents: the page the build makes stands in the source as the build
-// makes it, and every fact that a person wrote into a document is the one
-// the problem's description gives, found by the way documents write it.
+// makes it, and its case table shows the manifest's cases, by a reading of
+// both of this test's own; and every fact that a person wrote into a
+// document is the one the problem's description gives, each number known
+// as one fact by the words around it.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -171,8 +173,8 @@ std::string variant_longest()
          match != end; ++match) {
         values.insert((*match)[1]);
     }
-    return values.size() == 1 ? *values.begin() : "(the presets set " +
-                                                      std::to_string(values.size()) + " lengths)";
+    return values.size() == 1 ? *values.begin()
+                              : "(the presets set " + std::to_string(values.size()) + " lengths)";
 }
 
 std::string value_of(const std::string& fact)
