@@ -2,11 +2,12 @@
 # Checks the .deb as Debian and its user take it, as root: each file it
 # ships is what it should be, its documents and scripts the source's, its
 # problem packages, named as the build's facts name the problem, and its
-# cases the build's; lintian passes it without an error or a warning; installed, its program writes the cases
-# that a build of the same source writes, check-cases runs, both manual
-# pages render without a warning, every file that bracket-cases(1) names
-# in FILES is there, and both problem packages are, the legacy one with its
-# statement as PDF, with the renderings for the other judges; removed, it leaves no file behind.
+# cases the build's; lintian passes it without an error or a warning;
+# installed, its program writes the cases that a build of the same source
+# writes, check-cases runs, both manual pages render without a warning,
+# every file that bracket-cases(1) names in FILES is there, and both
+# problem packages are, the legacy one with its statement as PDF, with the
+# renderings for the other judges; removed, it leaves no file behind.
 # Usage: packaging/check_deb.sh DEB   (DEB in the build folder that made it)
 set -euo pipefail
 shopt -s inherit_errexit
