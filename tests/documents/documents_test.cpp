@@ -79,7 +79,8 @@ std::vector<ManifestRow> manifest_rows()
         std::string group;
         std::string statements;
         ManifestRow row;
-        if (line.empty() || line[0] == '#' ||
+        // Rows begin with their number; comments and the rest do not.
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) ||
             !(columns >> row.number >> group >> statements >> row.input >> row.answer)) {
             continue;
         }
