@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: it holds one folder with just the files doc/windows.md
-# names, among them a program without debug sections, which writes the cases
-# under Wine, and the problem packages and the cases beyond the ten that a
-# Linux build of the same source makes, the legacy package with its
-# statement as PDF, and the renderings for the other judges. Needs Wine, and the problem preset's build beside it.
+# names; its documents and scripts are the source's, byte for byte; its
+# program has no debug sections and writes the cases under Wine; and its
+# problem packages and the cases beyond the ten are those that a Linux
+# build of the same source makes, named as that build's facts name the
+# problem, the legacy package with its statement as PDF, and the renderings
+# for the other judges. Needs Wine, and the problem preset's build beside it.
 # Usage: packaging/check_zip.sh ZIP   (from the checkout's top)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -19,20 +21,30 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 (cd "$work" && cmake -E tar xf "$zip")
+# The Linux build of the same source, and the problem's name in its facts.
+cmake --workflow --preset problem >/dev/null
+declare -A fact
+while read -r name value; do fact[$name]=$value; done <build/problem/facts.txt
+problem=${fact[problem_name]:?build/problem/facts.txt names no problem}
 folder=$(echo "$work"/bracket-cases-*-win64)
 [[ -d $folder ]] || fail "$zip holds no folder bracket-cases-VERSION-win64"
 diff <(cd "$folder" && find . -mindepth 1 -maxdepth 1 | sort) \
-    <(printf './%s\n' 2025-09 LICENSE README.md bracket-cases.exe brackets.zip check-cases.exe cms dmoj doc \
+    <(printf './%s\n' 2025-09 LICENSE README.md bracket-cases.exe "$problem.zip" check-cases.exe cms dmoj doc \
         empty-case extra-cases hydro largest-cases largest-cases.cmake own-cases.cmake polygon qduoj) ||
     fail "the zip's folder does not hold just what it should"
 diff <(cd "$folder/doc" && ls) <(printf '%s\n' cases.md judges.md recipes.md windows.md) || fail "doc/ holds other pages"
+# Each document and script is its source's copy, byte for byte: a file under
+# another's name is no copy.
+for file in LICENSE README.md doc/{cases,judges,recipes,windows}.md cases/largest-cases.cmake cases/own-cases.cmake; do
+    shipped=${file#cases/}
+    cmp "$folder/$shipped" "$file" || fail "the zip's $shipped is not the source's $file"
+done
 
-cmake --workflow --preset problem >/dev/null
-for package in brackets.zip 2025-09/brackets.zip {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/brackets.zip; do
+for package in "$problem.zip" 2025-09/"$problem.zip" {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/"$problem.zip"; do
     cmp "$folder/$package" "build/problem/$package" || fail "the zip's $package is not the Linux build's"
 done
-unzip -Z1 "$folder/brackets.zip" | grep -qx 'problem_statement/problem.pdf' ||
-    fail "the zip's brackets.zip has no statement PDF"
+unzip -Z1 "$folder/$problem.zip" | grep -qx 'problem_statement/problem.pdf' ||
+    fail "the zip's $problem.zip has no statement PDF"
 for cases in extra-cases empty-case largest-cases; do
     diff -r "$folder/$cases" "build/problem/all-cases/$cases" || fail "the zip's $cases are not the Linux build's"
 done

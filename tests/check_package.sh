@@ -9,7 +9,8 @@
 #       case, naming only the C solutions that the package holds, in the
 #       folder and in the zip; the zip holds the folder's files,
 #       byte for byte; problem.yaml and the statement say what the facts
-#       say; and every @EXPECTED_RESULTS@ reads, as DOMjudge reads it, as
+#       say, and the statement's characters and answers, in its source and
+#       in its PDF, are those that the cases hold; and every @EXPECTED_RESULTS@ reads, as DOMjudge reads it, as
 #       results that DOMjudge knows.
 #   submissions PACKAGE:  each submission, compiled and run as a judge
 #       compiles and runs its language, gets its folder's verdict on the
@@ -124,6 +125,29 @@ expected_results() {
     done
 }
 
+# Whether the characters LIST (one a line) are just those of the package's
+# cases, the alphabet as the data have it, whatever the statement's source
+# says: WHERE names the list in the message.
+expect_the_cases_alphabet() {
+    local where=$1 list=$2 inputs=("$package"/data/{sample,secret}/*.in) listed character
+    listed=$(sort -u <<<"$list" | tr -d '\n')
+    [[ -n $listed ]] || fail "$where lists no character"
+    [[ -z $(cat "${inputs[@]}" | tr -d "$listed\n" | head -c 20) ]] ||
+        fail "$where lists the characters $listed, but the cases hold others besides"
+    while read -r character; do
+        grep -q -F -e "$character" "${inputs[@]}" ||
+            fail "$where lists the character $character, which no case holds"
+    done <<<"$list"
+}
+
+# Whether the letters LIST (one a line) are just the cases' answers.
+expect_the_cases_answers() {
+    local where=$1 list=$2 answers
+    answers=$(cat "$package"/data/{sample,secret}/*.ans | sort -u)
+    [[ $(sort -u <<<"$list") == "$answers" ]] ||
+        fail "$where gives the answers $(tr '\n' ' ' <<<"$list"), but the cases' are $(tr '\n' ' ' <<<"$answers")"
+}
+
 check_files() {
     local name path statement_folder description_file
     name=$(basename "$package")
@@ -198,10 +222,17 @@ check_files() {
     done
     grep -q -F "between \$${fact[shortest]}\$ and \$$longest_text\$" "$statement" ||
         fail "the statement does not give the lengths ${fact[shortest]} to ${fact[longest]}"
-    grep -q -F 'Output \texttt{O} if the string is correctly nested, and \texttt{X}' "$statement" ||
-        fail "the statement does not give the answers O and X"
     grep -q -F 'the capital letters \textsf{O} and \textsf{X}, not the digit zero' "$statement" ||
         fail "the statement does not tell the letter O from the digit 0"
+    # The Input section's characters and the Output section's letters, as
+    # \texttt{C} each, against the cases: the alphabet and the answers.
+    local input_section output_section
+    input_section=$(sed -n '/^\\section\*{Input}/,/^\\section\*{Output}/p' "$statement")
+    output_section=$(sed -n '/^\\section\*{Output}/,$p' "$statement")
+    expect_the_cases_alphabet "the statement's Input section" \
+        "$(grep -o '\\texttt{\\\?.}' <<<"$input_section" | sed 's/^\\texttt{\\\?\(.\)}$/\1/')"
+    expect_the_cases_answers "the statement's Output section" \
+        "$(grep -o '\\texttt{.}' <<<"$output_section" | sed 's/^\\texttt{\(.\)}$/\1/')"
     if [[ $format == legacy && ${fact[statement_pdf]} == ON ]]; then
         [[ $(head -c 5 "$package/problem_statement/problem.pdf") == %PDF- ]] ||
             fail "problem_statement/problem.pdf is missing or no PDF"
@@ -212,6 +243,15 @@ check_files() {
         pdf_text=$(pdftotext "$package/problem_statement/problem.pdf" - | tr -s ' \n' ' ')
         [[ $pdf_text =~ "Time limit: ${fact[time_limit]} second"s?" Memory limit: ${fact[memory_limit]} MiB " ]] ||
             fail "problem.pdf does not give the time limit, ${fact[time_limit]} s, and the memory limit, ${fact[memory_limit]} MiB: ${pdf_text:0:200}"
+        # As a contestant reads it: "each of them one of (, ), ... and }."
+        # and "Output O if ..., and X if".
+        [[ $pdf_text =~ each\ of\ them\ one\ of\ (.*)\ and\ ([^ ])\.\  ]] ||
+            fail "problem.pdf's Input section lists no characters: ${pdf_text:0:400}"
+        local characters=${BASH_REMATCH[1]//, /$'\n'}$'\n'${BASH_REMATCH[2]}
+        expect_the_cases_alphabet "problem.pdf's Input section" "$characters"
+        [[ $pdf_text =~ Output\ Output\ ([^ ])\ if\ the\ string\ is\ correctly\ nested,\ and\ ([^ ])\ if ]] ||
+            fail "problem.pdf's Output section gives no answers: ${pdf_text:0:600}"
+        expect_the_cases_answers "problem.pdf's Output section" "${BASH_REMATCH[1]}"$'\n'"${BASH_REMATCH[2]}"
     fi
 
     # The format's licences; all but the public domain need a rights owner.

@@ -146,8 +146,15 @@ case $format in
             # bt limits the address space to the memory limit, hard, which
             # Go's runtime reserves beyond: the runs give every program
             # the address space that Go needs.
-            "$tools/bt" run --memory "$go_address_space" --problem "$name" "${folders[@]}" >log 2>&1 ||
-                status=$?
+            # Its runs take half the machine's cores as workers, each pinned
+            # to a core of this process's share but one, which it keeps: on
+            # a share of one core of a larger machine none is left, nothing
+            # runs, and bt fails ("Verdict of root must not be empty"). So
+            # it is given half the share's cores, and on a share of one
+            # none, which runs the submissions one at a time.
+            cores=$(nproc)
+            "$tools/bt" run --jobs $((cores / 2)) --memory "$go_address_space" --problem "$name" "${folders[@]}" \
+                >log 2>&1 || status=$?
         fi
         # Its progress bars redrawn, line by line, without the colours that
         # it uses where CI is set.
