@@ -52,7 +52,7 @@ expect_check() {
 }
 expect_check right "" ""
 expect_check equal_counts "$(caught_by equal_counts)" "wrong answer"
-expect_check removes_pairs 32 "time limit exceeded"
+expect_check removes_pairs "$(header_line removes_pairs "Too slow on")" "time limit exceeded"
 # With the unlimited stack that judges give, whatever the shell's own soft
 # limit; a hard one only a privileged user could raise again.
 (ulimit -S -s 8192 && expect_check recursive "" "")

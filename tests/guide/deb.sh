@@ -9,8 +9,8 @@ case ${1:-} in
     install)
         run_block package >/dev/null
         run_block install
-        for file in /usr/bin/bracket-cases /usr/bin/check-cases /usr/share/bracket-cases/brackets.zip \
-            /usr/share/bracket-cases/2025-09/brackets.zip; do
+        for file in /usr/bin/bracket-cases /usr/bin/check-cases "/usr/share/bracket-cases/$problem.zip" \
+            "/usr/share/bracket-cases/2025-09/$problem.zip"; do
             [[ -f $file ]] || fail "the .deb installed no $file"
         done
         ;;

@@ -73,11 +73,21 @@ count_entries() { find "$1" -mindepth 1 -maxdepth 1 | wc -l; }
 # The case numbers in FOLDER, in order.
 case_numbers() { find "$1" -name '*.in' -printf '%f\n' | sed 's/\.in$//' | sort -n; }
 
-# The cases that the header of the C solution NAME says it gets wrong, as
-# the build in GUIDE_BUILD read the headers.
-caught_by() {
-    awk -F '\t' -v name="$1" '$1 == name && $2 == "Caught by" { print $3 }' "$GUIDE_BUILD/solution-headers.txt"
+# The cases that the line LABEL of the header of the C solution NAME lists,
+# as the build in GUIDE_BUILD read the headers.
+header_line() {
+    awk -F '\t' -v name="$1" -v label="$2" '$1 == name && $2 == label { print $3 }' \
+        "$GUIDE_BUILD/solution-headers.txt"
 }
+# The cases that the C solution NAME gets wrong.
+caught_by() { header_line "$1" "Caught by"; }
+
+# The problem's name in the build in GUIDE_BUILD, as its facts give it (the
+# quick start runs without a build of its own).
+if [[ -n ${GUIDE_BUILD:-} ]]; then
+    problem=$(awk '$1 == "problem_name" { print $2 }' "$GUIDE_BUILD/facts.txt")
+    [[ -n $problem ]] || fail "no problem_name in $GUIDE_BUILD/facts.txt"
+fi
 
 # What check-cases printed, on standard input, without the processor times
 # that end each case's line and the summary, which vary from run to run.

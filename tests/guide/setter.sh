@@ -9,7 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 
 run_block problem-package >/dev/null
-for package in brackets.zip 2025-09/brackets.zip {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/brackets.zip; do
+for package in {,2025-09/,dmoj/,cms/italy_yaml/,cms/tps_task/,polygon/,hydro/,qduoj/}"$problem.zip"; do
     cmp "build/problem/$package" "/usr/share/bracket-cases/$package" ||
         fail "the installed $package differs from build/problem/$package"
 done
@@ -21,7 +21,7 @@ done
     block check-cases-package
     printed=$(run_text) || fail "check-cases on the package's cases with right.py failed:
 $printed"
-    count=$(find "$root/build/problem/brackets/data/sample" "$root/build/problem/brackets/data/secret" -name '*.in' | wc -l)
+    count=$(find "$root/build/problem/$problem/data/sample" "$root/build/problem/$problem/data/secret" -name '*.in' | wc -l)
     [[ $(grep -c -E ': ok, [0-9]+\.[0-9]{2} s$' <<<"$printed") == "$count" ]] ||
         fail "check-cases on the package's cases did not give all $count ok, with times:
 $printed"

@@ -77,12 +77,12 @@ block windows-check
 for name in "${checked[@]}"; do
     cp "$scratch/solutions/$name.exe" ../solution.exe
     case $name in
-        removes_pairs) expected=$(expected_check 32 "time limit exceeded" "judge\\") ;;
+        removes_pairs) expected=$(expected_check "$(header_line removes_pairs "Too slow on")" "time limit exceeded" "judge\\") ;;
         crashes) expected=$(expected_check "$(case_numbers judge | xargs)" "run-time error" "judge\\") ;;
         lower_case) expected=$(expected_check "$(case_numbers judge | xargs)" "wrong answer" "judge\\") ;;
         # Under Wine, as doc/windows.md says, a stack overflow ends with status 0
         # and no output.
-        recursive) expected=$(expected_check "32 33" "no output" "judge\\") ;;
+        recursive) expected=$(expected_check "$(header_line recursive "Too deep for")" "no output" "judge\\") ;;
         *) expected=$(expected_check "$(caught_by "$name")" "wrong answer" "judge\\") ;;
     esac
     # Straight after it, in the same session, Wine's wmic lists every
@@ -132,8 +132,10 @@ block windows-largest-cases
 mkdir other
 cp -r judge other/
 (cd other && bash -euo pipefail -c "$(linux_paths)")
-[[ $(wc -c <other/judge/32.in) == 100001 && $(wc -c <other/judge/33.in) == 100001 ]] ||
-    fail "largest-cases.cmake did not make cases 32 and 33 at 100000 characters"
+for input in "$GUIDE_BUILD"/all-cases/largest-cases/*.in; do
+    [[ $(wc -c <"other/judge/${input##*/}") == 100001 ]] ||
+        fail "largest-cases.cmake did not make ${input##*/} at 100000 characters"
+done
 block windows-own-cases
 mkdir own
 printf '{[()()]}[]\r\n' >own/own1.in
