@@ -23,6 +23,8 @@
 #       1/ac_margin of each judge's limit, and every time_limit_exceeded one
 #       at least tle_margin times it, stopped there by a limit of processor
 #       time; those in accepted_or_tle are measured, stopped at the same.
+#       The accepted run one at a time, the others all at once, each until
+#       the first case that stops it.
 #       The limits: DOMjudge's .timelimit, the 2025-09 package's time_limit,
 #       and the one the format's verifier derives, time_multiplier times the
 #       slowest accepted submission, rounded up to a second. The measured
@@ -324,6 +326,12 @@ compile() {
     local source=$1 runtime=${2:-} program name
     name=$(basename "$source")
     program=$scratch/programs/$name${runtime:+.$runtime}
+    # Each is compiled once, whichever check asks first; the program is
+    # written last, so it is there only once it is whole.
+    if [[ -e $program ]]; then
+        echo "$program"
+        return
+    fi
     mkdir -p "$scratch/programs"
     case $source in
         *.c) gcc -g -O2 -std=gnu17 -static -o "$program" "$source" -lm ;;
@@ -394,11 +402,12 @@ judge() {
 # Runs JOB (a function) on each of ITEMS at once, each in a folder of its
 # own, and prints what each printed, in the items' order.
 at_once() {
-    local job=$1 item index=0 pids=() pid
+    local job=$1 item index=0 pids=() pid folder
     shift
+    folder=$(mktemp -d "$scratch/at-once.XXXXXX")
     for item in "$@"; do
         (
-            run_case_folder=$scratch/at-once-$index
+            run_case_folder=$folder/$index
             mkdir "$run_case_folder"
             "$job" "$item" >"$run_case_folder/printed"
         ) &
@@ -409,7 +418,7 @@ at_once() {
         wait "$pid" || fail "a check of a submission failed"
     done
     for ((index = 0; index < $#; index++)); do
-        cat "$scratch/at-once-$index/printed"
+        cat "$folder/$index/printed"
     done
 }
 
@@ -462,7 +471,8 @@ check_submissions() {
 
 # The most processor time, in microseconds, that SOURCE in RUNTIME takes on
 # a case of the largest, each run stopped at SECONDS; "timeout" after it
-# where one ran out.
+# where one ran out, which ends the measurement: the first case that stops
+# it shows all that a longer wait would.
 slowest() {
     local source=$1 runtime=$2 seconds=$3 program input most=0 ended=""
     program=$(compile "$source" "$runtime") || return 1
@@ -471,6 +481,7 @@ slowest() {
         most=$((run_case_cpu > most ? run_case_cpu : most))
         if [[ $run_case_verdict == timeout ]]; then
             ended=" timeout"
+            break
         elif [[ $run_case_verdict != right ]]; then
             echo "$(basename "$source") in ${runtime:-its runtime} is $run_case_verdict on $input" >&2
             return 1
@@ -511,10 +522,26 @@ table_row() {
     rows+=("| \`$(basename "${run% *}")\` | $runtime | $(basename "$(dirname "${run% *}")") | $shown |")
 }
 
+# The compiled program of a run of runs_of, "SOURCE RUNTIME".
+compile_run() {
+    compile "${1% *}" "${1##* }" >/dev/null
+}
+
+# The slowest time of a run of runs_of that may run out of time, stopped at
+# $seconds.
+slow_run() {
+    slowest "${1% *}" "${1##* }" "$seconds"
+}
+
 check_limits() {
-    local -a largest=() runs=() times=() rows=()
+    local -a largest=() runs=() times=() rows=() slow_runs=() slow_times=()
     local source index limit seconds shown most=0 run listed
     largest_cases
+    # Compiled at once before any run is timed: a judge does not time the
+    # compiler.
+    listed=$(runs_of "$package"/submissions/{accepted,accepted_or_tle,time_limit_exceeded}/*)
+    mapfile -t runs <<<"$listed"
+    at_once compile_run "${runs[@]}" >/dev/null
     listed=$(runs_of "$package"/submissions/accepted/*)
     mapfile -t runs <<<"$listed"
     # One at a time, as a judge runs them: processor time grows where runs
@@ -547,26 +574,34 @@ check_limits() {
     # ran so long is all there is to show.
     seconds=$((highest * fact[tle_margin]))
 
-    # Those that may get either verdict: measured, and right where they end.
-    listed=$(runs_of "$package"/submissions/accepted_or_tle/*)
-    [[ -z $listed ]] || mapfile -t runs <<<"$listed"
-    for run in ${listed:+"${runs[@]}"}; do
-        most=$(slowest "${run% *}" "${run##* }" "$seconds")
-        as_seconds "${most%% *}" shown
-        echo "$(basename "${run% *}") ${run##* }, accepted or too slow: $shown s${most#"${most%% *}"}"
-        table_row "$run" "$most" "$seconds"
-    done
-
-    local slow=("$package"/submissions/time_limit_exceeded/*)
-    if [[ -e ${slow[0]} ]]; then
-        for source in "${slow[@]}"; do
-            most=$(slowest "$source" "" "$seconds")
+    # Those that may get either verdict, measured, and right where they end,
+    # and those that must run out of time, all at once: each run's own
+    # processor time is what is measured, and most of them wait out the
+    # stop. A run that shares the machine's caches may take a little longer,
+    # which the margin of tle_margin times the limit leaves room for.
+    listed=$(runs_of "$package"/submissions/accepted_or_tle/* "$package"/submissions/time_limit_exceeded/*)
+    [[ -z $listed ]] || mapfile -t slow_runs <<<"$listed"
+    if ((${#slow_runs[@]} > 0)); then
+        listed=$(at_once slow_run "${slow_runs[@]}")
+        mapfile -t slow_times <<<"$listed"
+    fi
+    local slow_found=false
+    for index in "${!slow_runs[@]}"; do
+        run=${slow_runs[index]} most=${slow_times[index]}
+        source=${run% *}
+        if [[ $source == */accepted_or_tle/* ]]; then
+            as_seconds "${most%% *}" shown
+            echo "$(basename "$source") ${run##* }, accepted or too slow: $shown s${most#"${most%% *}"}"
+        else
+            slow_found=true
             [[ $most == *" timeout" ]] ||
                 fail "$(basename "$source") ends within ${fact[tle_margin]} times the highest limit, $highest s"
             echo "$(basename "$source"): still running at $seconds s, ${fact[tle_margin]} times the highest limit"
-            table_row "$source " "$most" "$seconds"
-        done
-    else
+        fi
+        table_row "$run" "$most" "$seconds"
+    done
+
+    if ! $slow_found; then
         # Below the length from which it is shipped, the quadratic solution
         # passes the limit: the documents say so.
         most=$(slowest "$solutions/removes_pairs.c" "" "${fact[time_limit]}")
