@@ -3,11 +3,11 @@
 src/windows_random.hpp) and check-cases' answer comparison
 (check/answer.cpp) proved by mutation against their unit tests. Each
 first-order mutant (mutants.py) is built with the objects of the build
-folder: first into core_probe.cpp, which prints what the code does over
-small inputs; a mutant whose print is the original's is equivalent. Every
-other one is linked with the unit tests of that code, which must fail, and
-each of those tests must kill some mutant, so that a test that lost its
-assertion shows. It prints the score and names each survivor with the first
+folder and linked with the unit tests of that code, which must fail; one
+that they let through is linked into core_probe.cpp, which prints what the
+code does over small inputs: a mutant whose print is the original's is
+equivalent, and any other survives. Each of those tests must kill some
+mutant, so that a test that lost its assertion shows. It prints the score and names each survivor with the first
 line of the probe's print that it changes.
 
 Usage: core.py SOURCE_DIR BUILD_DIR
@@ -156,6 +156,13 @@ class Runner:
             if built is None:
                 return "stillborn", ""
             probe, tests, extra = self.probe, self.test_objects, [built]
+        linked = self.link(folder / "tests", tests + extra)
+        if linked is None:
+            return "stillborn", ""
+        failures = self.failed_tests(linked)
+        if failures is None or failures:
+            return "killed", failures or []
+        # Only a mutant that the tests let through needs the probe.
         linked = self.link(folder / "probe", [probe] + extra)
         if linked is None:
             return "stillborn", ""
@@ -164,9 +171,6 @@ class Runner:
             return "equivalent", ""
         changed = next((line for line, was in zip(printed.splitlines(), self.expected.splitlines()) if line != was),
                        printed.splitlines()[-1])
-        failures = self.failed_tests(self.link(folder / "tests", tests + extra))
-        if failures is None or failures:
-            return "killed", failures or []
         return "survives", changed
 
 
