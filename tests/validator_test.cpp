@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "problem_facts.hpp"
 #include "read_bytes.hpp"
 #include "run_command.hpp"
 
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr int accepted = 42;
 constexpr int rejected = 43;
-constexpr std::size_t shortest = BRACKET_CASES_SHORTEST_LENGTH;
-constexpr std::size_t longest = BRACKET_CASES_LONGEST_LENGTH;
+constexpr std::size_t shortest = problem_facts::shortest_length;
+constexpr std::size_t longest = problem_facts::longest_length;
 
 struct Validation {
     int status;
