@@ -67,7 +67,13 @@ class Runner:
         self.compiler = compile_flags(self.command_of("check/answer.cpp"))[0]
         self.libraries = [str(build_dir / library) for library in LIBRARIES]
         self.test_objects = [self.object_of(source) for source in TEST_SOURCES]
+        # gold links a mutant in a third of the time of the default linker,
+        # where there is one.
+        self.linker = ["-fuse-ld=gold"]
         self.probe = self.compile_probe(work, [])
+        if self.link(work / "gold", [self.probe]) is None:
+            self.linker = []
+        self.headers = {relative: self.precompile(relative) for relative in MUTATED if relative.endswith(".cpp")}
         probe = self.link(work / "probe", [self.probe])
         if probe is None:
             sys.exit(f"core: the probe does not link with the objects of {build_dir}")
@@ -81,9 +87,25 @@ class Runner:
         words = shlex.split(command)
         return str(pathlib.Path(directory, words[words.index("-o") + 1]))
 
+    def precompile(self, relative):
+        """The headers that RELATIVE includes, precompiled, which a mutant
+        of it, whose #include lines are the original's, is compiled with:
+        most of the time a compile takes is theirs."""
+        original = self.source_dir / relative
+        header = self.work / "headers" / relative / "included.hpp"
+        header.parent.mkdir(parents=True)
+        header.write_text("".join(line + "\n" for line in original.read_text().splitlines()
+                                  if line.lstrip().startswith("#include")))
+        flags = compile_flags(self.command_of(relative))
+        run(flags[:1] + [f"-iquote{original.parent}"] + flags[1:] +
+            ["-x", "c++-header", str(header), "-o", f"{header}.gch"], check=True)
+        return header
+
     def compile(self, relative, source, output, include_first):
         flags = compile_flags(self.command_of(relative))
-        done = run(flags[:1] + [f"-iquote{include_first}"] + flags[1:] + ["-c", str(source), "-o", str(output)])
+        header = ["-include", str(self.headers[relative])] if relative in self.headers else []
+        done = run(flags[:1] + [f"-iquote{include_first}"] + flags[1:] + header +
+                   ["-c", str(source), "-o", str(output)])
         return output if done.returncode == 0 else None
 
     def compile_probe(self, folder, include_first):
@@ -95,7 +117,7 @@ class Runner:
         return str(output)
 
     def link(self, output, objects):
-        done = run([self.compiler] + [str(o) for o in objects] + self.libraries +
+        done = run([self.compiler] + self.linker + [str(o) for o in objects] + self.libraries +
                    ["-lgtest_main", "-lgtest", "-pthread", "-o", str(output)])
         return output if done.returncode == 0 else None
 
