@@ -291,7 +291,7 @@ const std::vector<StartedStreams> started_streams = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Streams, StartedStreamsTest, testing::ValuesIn(started_streams),
+INSTANTIATE_TEST_SUITE_P(Program, StartedStreamsTest, testing::ValuesIn(started_streams),
                          [](const testing::TestParamInfo<StartedStreams>& instance) {
                              return std::string(instance.param.name);
                          });
@@ -371,7 +371,7 @@ const std::vector<Obstacle> obstacles = {Obstacle::folder};
 const std::vector<Obstacle> obstacles = {Obstacle::folder, Obstacle::full_device};
 #endif
 
-INSTANTIATE_TEST_SUITE_P(ObstacleInPlaceOfACaseFile, FailurePathTest,
+INSTANTIATE_TEST_SUITE_P(Program, FailurePathTest,
                          testing::Combine(testing::ValuesIn(obstacles),
                                           testing::Values(".1.in", ".4.in", ".7.out", ".10.out")),
                          [](const testing::TestParamInfo<FailurePath>& instance) {
@@ -441,7 +441,7 @@ const std::vector<UnwritableErrors> unwritable_errors = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
+INSTANTIATE_TEST_SUITE_P(Program, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
                          [](const testing::TestParamInfo<UnwritableErrors>& instance) {
                              switch (instance.param) {
                                  case UnwritableErrors::closed:

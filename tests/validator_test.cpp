@@ -271,7 +271,7 @@ TEST_P(OwnCasesRefusedTest, OnALineThatNamesItAndSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Case, OwnCasesRefusedTest,
+    OwnCases, OwnCasesRefusedTest,
     testing::Values(Refused{"Empty", "empty", "", "it is empty"},
                     Refused{"NoLineFeed", "open", "()", "its line does not end with a line feed"},
                     Refused{"ANameWithASemicolon", "my;case", "()\n",
@@ -296,7 +296,7 @@ TEST(OwnCases, SayWhenTheyMadeWindowsLineEndsLineFeeds)
     EXPECT_EQ(made.left, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, ValidatorJunkTest, testing::ValuesIn(junk()),
+INSTANTIATE_TEST_SUITE_P(Validator, ValidatorJunkTest, testing::ValuesIn(junk()),
                          [](const testing::TestParamInfo<Junk>& instance) {
                              return std::string(instance.param.name);
                          });

@@ -55,7 +55,7 @@ check_cases::Limits with_time(long long milliseconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineTest,
+    Options, CommandLineTest,
     testing::Values(
         CommandLine{"TheSolutionAlone", {"./solution"}, defaults},
         CommandLine{"WholeSeconds", {"./solution", "2"}, with_time(2000)},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(instance.param.name);
     });
 
-TEST(CommandLine, DefaultsToThePackagesLimitsAndTheJudgesOutput)
+TEST(Options, DefaultToThePackagesLimitsAndTheJudgesOutput)
 {
     EXPECT_EQ(defaults.time, std::chrono::milliseconds(problem_facts::time_limit_ms));
     EXPECT_EQ(defaults.memory_bytes, problem_facts::memory_limit_mib * mib);
