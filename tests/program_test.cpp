@@ -164,7 +164,7 @@ protected:
 #ifdef _WIN32
         return fs::absolute(full_device_links / "standard-error");
 #else
-        const fs::path link = root_ / "standard-error";
+        fs::path link = root_ / "standard-error";
         fs::create_symlink("/dev/full", link);
         return link;
 #endif
