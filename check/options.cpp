@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "problem_facts.hpp"
+
 namespace check_cases {
 
 namespace {
@@ -76,9 +78,8 @@ std::optional<std::chrono::milliseconds> seconds(const std::string& text)
 
 Limits default_limits()
 {
-    return {std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS),
-            std::uint64_t{BRACKET_CASES_MEMORY_LIMIT} * mebibyte,
-            std::uint64_t{BRACKET_CASES_OUTPUT_LIMIT} * mebibyte};
+    return {std::chrono::milliseconds(problem_facts::time_limit_ms),
+            problem_facts::memory_limit_mib * mebibyte, problem_facts::output_limit_mib * mebibyte};
 }
 
 std::chrono::milliseconds clock_limit(std::chrono::milliseconds time)

@@ -36,7 +36,7 @@ set(BRACKET_CASES_LONGEST_MOST 1000000)
 # accepted submissions read as contestants who know their language read a
 # long line; ways of reading that are slow by design, such as Go's
 # fmt.Scan, a system call a byte, are submissions that may get either
-# verdict. Package.time_limits measures them all.
+# verdict. Package.time_limits and Package.slow_submissions measure them all.
 set(BRACKET_CASES_TIME_LIMIT 1)
 set(BRACKET_CASES_TIME_MULTIPLIER 2)
 # The memory a solution may take, in MiB: the packages', and check-cases'.

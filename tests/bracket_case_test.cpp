@@ -45,7 +45,7 @@ TEST_P(GenerateCaseTest, DrawsTheScriptedTextAndVerdict)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ScriptedDraws, GenerateCaseTest,
+    GenerateCase, GenerateCaseTest,
     testing::Values(
         ScriptedCase{"EachValueHasItsBracket", {0, 1, 2, 4, 5, 3}, "({[]})", Verdict::valid},
         ScriptedCase{

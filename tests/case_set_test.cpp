@@ -73,7 +73,7 @@ TEST_P(ChooseCasesTest, KeepsCasesUntilBothQuotasAreFull)
     EXPECT_EQ(random.drawn(), values.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScriptedDraws, ChooseCasesTest,
+INSTANTIATE_TEST_SUITE_P(ChooseCases, ChooseCasesTest,
                          testing::Values(Balancing{"NoneDropped", "VIIVIVVIIV"},
                                          Balancing{"ValidQuotaFillsFirst", "VVVVVvvIIIII"},
                                          Balancing{"InvalidQuotaFillsFirst", "IIIVIIiiVVVV"}),

@@ -24,6 +24,8 @@
 #       1/ac_margin of each judge's limit, and every time_limit_exceeded one
 #       at least tle_margin times it, stopped there by a limit of processor
 #       time; those in accepted_or_tle are measured, stopped at the same.
+#       The accepted run one at a time, the others all at once, each until
+#       the first case that stops it.
 #       The limits: DOMjudge's .timelimit, the 2025-09 package's time_limit,
 #       and the one the format's verifier derives, time_multiplier times the
 #       slowest accepted submission, rounded up to a second. The measured
@@ -31,15 +33,20 @@
 #       where it is given. Where the package has no time_limit_exceeded
 #       submission, the quadratic one of SOLUTIONS (removes_pairs.c) runs
 #       within the limit, as the documents say.
+#   limits-accepted PACKAGE SOLUTIONS, limits-slow PACKAGE SOLUTIONS:  the
+#       accepted submissions' part of limits, and the others', each alone;
+#       the second stops the runs at tle_margin times the highest limit that
+#       the first can pass with.
 # Usage: check_package.sh files FORMAT PACKAGE FACTS CASE_LIST
 #        check_package.sh submissions PACKAGE FACTS CASE_LIST
 #        check_package.sh limits PACKAGE FACTS CASE_LIST SOLUTIONS [TABLE]
+#        check_package.sh limits-accepted|limits-slow PACKAGE FACTS CASE_LIST SOLUTIONS
 set -euo pipefail
 shopt -s inherit_errexit
 trap 'echo "check_package: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 usage() {
     echo "usage: $0 files FORMAT PACKAGE FACTS CASE_LIST | submissions PACKAGE FACTS CASE_LIST |" \
-        "limits PACKAGE FACTS CASE_LIST SOLUTIONS [TABLE]" >&2
+        "limits|limits-accepted|limits-slow PACKAGE FACTS CASE_LIST SOLUTIONS [TABLE]" >&2
     exit 2
 }
 (($# >= 4)) || usage
@@ -342,6 +349,12 @@ compile() {
     local source=$1 runtime=${2:-} program name
     name=$(basename "$source")
     program=$scratch/programs/$name${runtime:+.$runtime}
+    # Each is compiled once, whichever check asks first; the program is
+    # written last, so it is there only once it is whole.
+    if [[ -e $program ]]; then
+        echo "$program"
+        return
+    fi
     mkdir -p "$scratch/programs"
     case $source in
         *.c) gcc -g -O2 -std=gnu17 -static -o "$program" "$source" -lm ;;
@@ -412,11 +425,12 @@ judge() {
 # Runs JOB (a function) on each of ITEMS at once, each in a folder of its
 # own, and prints what each printed, in the items' order.
 at_once() {
-    local job=$1 item index=0 pids=() pid
+    local job=$1 item index=0 pids=() pid folder
     shift
+    folder=$(mktemp -d "$scratch/at-once.XXXXXX")
     for item in "$@"; do
         (
-            run_case_folder=$scratch/at-once-$index
+            run_case_folder=$folder/$index
             mkdir "$run_case_folder"
             "$job" "$item" >"$run_case_folder/printed"
         ) &
@@ -427,7 +441,7 @@ at_once() {
         wait "$pid" || fail "a check of a submission failed"
     done
     for ((index = 0; index < $#; index++)); do
-        cat "$scratch/at-once-$index/printed"
+        cat "$folder/$index/printed"
     done
 }
 
@@ -480,7 +494,8 @@ check_submissions() {
 
 # The most processor time, in microseconds, that SOURCE in RUNTIME takes on
 # a case of the largest, each run stopped at SECONDS; "timeout" after it
-# where one ran out.
+# where one ran out, which ends the measurement: the first case that stops
+# it shows all that a longer wait would.
 slowest() {
     local source=$1 runtime=$2 seconds=$3 program input most=0 ended=""
     program=$(compile "$source" "$runtime") || return 1
@@ -489,6 +504,7 @@ slowest() {
         most=$((run_case_cpu > most ? run_case_cpu : most))
         if [[ $run_case_verdict == timeout ]]; then
             ended=" timeout"
+            break
         elif [[ $run_case_verdict != right ]]; then
             echo "$(basename "$source") in ${runtime:-its runtime} is $run_case_verdict on $input" >&2
             return 1
@@ -529,14 +545,30 @@ table_row() {
     rows+=("| \`$(basename "${run% *}")\` | $runtime | $(basename "$(dirname "${run% *}")") | $shown |")
 }
 
-check_limits() {
-    local -a largest=() runs=() times=() rows=()
-    local source index limit seconds shown most=0 run listed
-    largest_cases
+# The compiled program of a run of runs_of, "SOURCE RUNTIME".
+compile_run() {
+    compile "${1% *}" "${1##* }" >/dev/null
+}
+
+# The slowest time of a run of runs_of that may run out of time, stopped at
+# $seconds.
+slow_run() {
+    slowest "${1% *}" "${1##* }" "$seconds"
+}
+
+# The accepted submissions' part of limits: each run alone, as a judge runs
+# them (processor time grows where runs share a machine's caches), and each
+# judge's limit against the slowest, which sets limits (each judge's) and
+# highest. Where the package has no time_limit_exceeded submission, the
+# quadratic solution passes the package's limit, as the documents say.
+accepted_limits() {
+    local -a runs=() times=()
+    local index limit shown most=0 run listed judge ratio
     listed=$(runs_of "$package"/submissions/accepted/*)
     mapfile -t runs <<<"$listed"
-    # One at a time, as a judge runs them: processor time grows where runs
-    # share a machine's caches.
+    # Compiled at once before any run is timed: a judge does not time the
+    # compiler.
+    at_once compile_run "${runs[@]}" >/dev/null
     for run in "${runs[@]}"; do
         times+=("$(slowest "${run% *}" "${run##* }" "${fact[time_limit]}")")
     done
@@ -549,10 +581,9 @@ check_limits() {
         table_row "${runs[index]}" "${times[index]}"
     done
     # Each judge's limit, in whole seconds.
-    local -A limits=([DOMjudge]=${fact[time_limit]} [2025-09]=${fact[time_limit]}
+    limits=([DOMjudge]=${fact[time_limit]} [2025-09]=${fact[time_limit]}
         [verifier]=$(((most * fact[time_multiplier] + 999999) / 1000000)))
     ((limits[verifier] >= 1)) || limits[verifier]=1
-    local highest=0 judge ratio
     for judge in DOMjudge 2025-09 verifier; do
         limit=${limits[$judge]}
         highest=$((limit > highest ? limit : highest))
@@ -561,30 +592,9 @@ check_limits() {
         ratio=$((limit * 10000000 / (most > 0 ? most : 1)))
         echo "$judge's limit: $limit s, $((ratio / 10)).$((ratio % 10)) times the slowest accepted run"
     done
-    # A slow run is stopped at tle_margin times the highest limit: that it
-    # ran so long is all there is to show.
-    seconds=$((highest * fact[tle_margin]))
-
-    # Those that may get either verdict: measured, and right where they end.
-    listed=$(runs_of "$package"/submissions/accepted_or_tle/*)
-    [[ -z $listed ]] || mapfile -t runs <<<"$listed"
-    for run in ${listed:+"${runs[@]}"}; do
-        most=$(slowest "${run% *}" "${run##* }" "$seconds")
-        as_seconds "${most%% *}" shown
-        echo "$(basename "${run% *}") ${run##* }, accepted or too slow: $shown s${most#"${most%% *}"}"
-        table_row "$run" "$most" "$seconds"
-    done
 
     local slow=("$package"/submissions/time_limit_exceeded/*)
-    if [[ -e ${slow[0]} ]]; then
-        for source in "${slow[@]}"; do
-            most=$(slowest "$source" "" "$seconds")
-            [[ $most == *" timeout" ]] ||
-                fail "$(basename "$source") ends within ${fact[tle_margin]} times the highest limit, $highest s"
-            echo "$(basename "$source"): still running at $seconds s, ${fact[tle_margin]} times the highest limit"
-            table_row "$source " "$most" "$seconds"
-        done
-    else
+    if [[ ! -e ${slow[0]} ]]; then
         # Below the length from which it is shipped, the quadratic solution
         # passes the limit: the documents say so.
         most=$(slowest "$solutions/removes_pairs.c" "" "${fact[time_limit]}")
@@ -593,12 +603,68 @@ check_limits() {
         as_seconds "$most" shown
         echo "removes_pairs.c, quadratic, passes the package's limit at ${fact[longest]} characters: $shown s"
     fi
+}
+
+# The others' part of limits, each run stopped at SECONDS, tle_margin times
+# the highest limit (a slow run that ran so long shows all there is to
+# show): those that may get either verdict, measured, and right where they
+# end, and those that must run out of time, all at once. Each run's own
+# processor time is what is measured, and most of them wait out the stop; a
+# run that shares the machine's caches may take a little longer, which the
+# margin of tle_margin times the limit leaves room for.
+slow_limits() {
+    local seconds=$1 index run most source shown listed
+    local -a slow_runs=() slow_times=()
+    listed=$(runs_of "$package"/submissions/accepted_or_tle/* "$package"/submissions/time_limit_exceeded/*)
+    [[ -n $listed ]] || return 0
+    mapfile -t slow_runs <<<"$listed"
+    at_once compile_run "${slow_runs[@]}" >/dev/null
+    listed=$(at_once slow_run "${slow_runs[@]}")
+    mapfile -t slow_times <<<"$listed"
+    for index in "${!slow_runs[@]}"; do
+        run=${slow_runs[index]} most=${slow_times[index]}
+        source=${run% *}
+        if [[ $source == */accepted_or_tle/* ]]; then
+            as_seconds "${most%% *}" shown
+            echo "$(basename "$source") ${run##* }, accepted or too slow: $shown s${most#"${most%% *}"}"
+        else
+            [[ $most == *" timeout" ]] ||
+                fail "$(basename "$source") ends within ${fact[tle_margin]} times the highest limit, $((seconds / fact[tle_margin])) s"
+            echo "$(basename "$source"): still running at $seconds s, ${fact[tle_margin]} times the highest limit"
+        fi
+        table_row "$run" "$most" "$seconds"
+    done
+}
+
+# PART is all, accepted (limits-accepted) or slow (limits-slow): the two run
+# as tests of their own, so that only the first, which must, runs alone.
+check_limits() {
+    local part=$1
+    local -a largest=() rows=()
+    local -A limits=()
+    local highest=0
+    largest_cases
+    case $part in
+        accepted) accepted_limits ;;
+        slow)
+            # The highest limit that passing accepted submissions leave: the
+            # verifier's, time_multiplier times the slowest of them, who
+            # take at most 1/ac_margin of the package's limit, rounded up.
+            highest=$(((fact[time_limit] * fact[time_multiplier] + fact[ac_margin] - 1) / fact[ac_margin]))
+            ((highest >= fact[time_limit])) || highest=${fact[time_limit]}
+            slow_limits $((highest * fact[tle_margin]))
+            ;;
+        all)
+            accepted_limits
+            slow_limits $((highest * fact[tle_margin]))
+            ;;
+    esac
 
     # The table for doc/judges.md, where one is asked for.
     [[ -n $table ]] || return 0
     {
         echo "Measured with $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)" \
-            "at hand, one run at a time, at ${fact[longest]} characters; the limits there, in seconds:" \
+            "at hand, the accepted submissions one run at a time, at ${fact[longest]} characters; the limits there, in seconds:" \
             "DOMjudge's and 2025-09's ${limits[DOMjudge]}, the verifier's ${limits[verifier]}."
         echo
         echo "| submission | runtime | folder | slowest of the longest cases, seconds of processor time |"
@@ -610,6 +676,8 @@ check_limits() {
 case $check in
     files) check_files ;;
     submissions) check_submissions ;;
-    limits) check_limits ;;
+    limits) check_limits all ;;
+    limits-accepted) check_limits accepted ;;
+    limits-slow) check_limits slow ;;
     *) usage ;;
 esac

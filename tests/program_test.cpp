@@ -33,11 +33,13 @@ const std::string line_end = "\r\n";
 const std::string line_end = "\n";
 #endif
 
-// Links to /dev/full that CTest's full_device fixture makes beforehand in the
-// tests' working folder (see tests/CMakeLists.txt): for each case file name
-// N, a folder N holding only a link N, and a link standard-error. The host
-// makes them because a Windows program under Wine can't link to a device.
+#ifdef _WIN32
+// Links to /dev/full that the build of these tests makes in their working
+// folder (see tests/CMakeLists.txt): for each case file name N, a folder N
+// holding only a link N, and a link standard-error. Under Wine, a Windows
+// program can neither make a link to a device of the host nor remove one.
 const fs::path full_device_links = "full-device";
+#endif
 
 void write_bytes(const fs::path& path, const std::string& bytes)
 {
@@ -123,25 +125,49 @@ protected:
     }
 
     // Never throws, whatever SetUp managed: an empty path removes nothing.
-    // A full-device folder is left to the fixture that made it: under Wine,
-    // removing a link to a device never returns.
+    // Of a full-device folder that the build made, only the files that the
+    // run wrote go: under Wine, removing a link to a device never returns.
     void TearDown() override
     {
         std::error_code ignored;
         fs::remove_all(root_, ignored);
+        for (const CaseFile& file : expected_case_files()) {
+            if (prepared_obstacle_.empty() || file.name == prepared_obstacle_) {
+                break;
+            }
+            fs::remove(folder_ / file.name, ignored);
+        }
     }
 
     const fs::path& folder() const { return folder_; }
 
-    // Runs in the fixture's folder that holds only a link named `file_name`
-    // to /dev/full, in place of the fresh folder.
+    // Runs in a folder that holds only a link named `file_name` to
+    // /dev/full, in place of the fresh folder.
     void run_in_full_device_folder(const std::string& file_name)
     {
+#ifdef _WIN32
         const fs::path prepared = fs::absolute(full_device_links / file_name);
         ASSERT_TRUE(fs::is_directory(prepared))
-            << prepared.u8string()
-            << " is made by CTest's full_device fixture: run the tests with ctest";
+            << prepared.u8string() << " is made by the build of the program's tests";
         folder_ = prepared;
+        prepared_obstacle_ = file_name;
+#else
+        folder_ = root_ / "full-device";
+        fs::create_directory(folder_);
+        fs::create_symlink("/dev/full", folder_ / file_name);
+#endif
+    }
+
+    // A link to /dev/full, for the program's standard error.
+    fs::path full_device_link() const
+    {
+#ifdef _WIN32
+        return fs::absolute(full_device_links / "standard-error");
+#else
+        fs::path link = root_ / "standard-error";
+        fs::create_symlink("/dev/full", link);
+        return link;
+#endif
     }
 
     // Runs the program in folder(), through the emulator where one runs the
@@ -210,6 +236,7 @@ private:
     fs::path program_;
     fs::path root_;
     fs::path folder_;
+    std::string prepared_obstacle_;  // the link of a folder that the build made
 };
 
 // How the program's standard streams start: as a shell leaves them, or
@@ -264,7 +291,7 @@ const std::vector<StartedStreams> started_streams = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Streams, StartedStreamsTest, testing::ValuesIn(started_streams),
+INSTANTIATE_TEST_SUITE_P(Program, StartedStreamsTest, testing::ValuesIn(started_streams),
                          [](const testing::TestParamInfo<StartedStreams>& instance) {
                              return std::string(instance.param.name);
                          });
@@ -344,7 +371,7 @@ const std::vector<Obstacle> obstacles = {Obstacle::folder};
 const std::vector<Obstacle> obstacles = {Obstacle::folder, Obstacle::full_device};
 #endif
 
-INSTANTIATE_TEST_SUITE_P(ObstacleInPlaceOfACaseFile, FailurePathTest,
+INSTANTIATE_TEST_SUITE_P(Program, FailurePathTest,
                          testing::Combine(testing::ValuesIn(obstacles),
                                           testing::Values(".1.in", ".4.in", ".7.out", ".10.out")),
                          [](const testing::TestParamInfo<FailurePath>& instance) {
@@ -365,10 +392,11 @@ class UnwritableErrorsTest : public ProgramTest,
 
 TEST_P(UnwritableErrorsTest, StillEndsWithStatusOne)
 {
-    const fs::path full_errors = fs::absolute(full_device_links / "standard-error");
     fs::create_directory(folder() / ".1.in");
     std::string error_redirection = "2>&-";
+    fs::path full_errors;
     if (GetParam() == UnwritableErrors::full) {
+        full_errors = full_device_link();
         error_redirection = "2>" + quoted_path(full_errors);
     }
 #ifndef _WIN32
@@ -413,7 +441,7 @@ const std::vector<UnwritableErrors> unwritable_errors = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(StandardError, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
+INSTANTIATE_TEST_SUITE_P(Program, UnwritableErrorsTest, testing::ValuesIn(unwritable_errors),
                          [](const testing::TestParamInfo<UnwritableErrors>& instance) {
                              switch (instance.param) {
                                  case UnwritableErrors::closed:

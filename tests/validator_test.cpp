@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "problem_facts.hpp"
 #include "read_bytes.hpp"
 #include "run_command.hpp"
 
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr int accepted = 42;
 constexpr int rejected = 43;
-constexpr std::size_t shortest = BRACKET_CASES_SHORTEST_LENGTH;
-constexpr std::size_t longest = BRACKET_CASES_LONGEST_LENGTH;
+constexpr std::size_t shortest = problem_facts::shortest_length;
+constexpr std::size_t longest = problem_facts::longest_length;
 
 struct Validation {
     int status;
@@ -270,7 +271,7 @@ TEST_P(OwnCasesRefusedTest, OnALineThatNamesItAndSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Case, OwnCasesRefusedTest,
+    OwnCases, OwnCasesRefusedTest,
     testing::Values(Refused{"Empty", "empty", "", "it is empty"},
                     Refused{"NoLineFeed", "open", "()", "its line does not end with a line feed"},
                     Refused{"ANameWithASemicolon", "my;case", "()\n",
@@ -295,7 +296,7 @@ TEST(OwnCases, SayWhenTheyMadeWindowsLineEndsLineFeeds)
     EXPECT_EQ(made.left, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, ValidatorJunkTest, testing::ValuesIn(junk()),
+INSTANTIATE_TEST_SUITE_P(Validator, ValidatorJunkTest, testing::ValuesIn(junk()),
                          [](const testing::TestParamInfo<Junk>& instance) {
                              return std::string(instance.param.name);
                          });

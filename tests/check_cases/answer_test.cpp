@@ -36,7 +36,7 @@ TEST_P(AnswerComparisonTest, TellsWhetherTheOutputIsTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Output, AnswerComparisonTest,
+    Answers, AnswerComparisonTest,
     testing::Values(
         Comparison{"TheAnswer", {"O"}, {"O\n"}, true},
         Comparison{"WithoutItsLineFeed", {"O"}, {"O"}, true},

@@ -396,11 +396,11 @@ TEST_P(WithoutCgroupTest, GetsItsVerdictsAndLeavesNothing)
 
 std::string behaviour_name(const testing::TestParamInfo<Behaviour>& instance);
 
-INSTANTIATE_TEST_SUITE_P(Memory, BehaviourTest, testing::ValuesIn(memory_behaviours),
+INSTANTIATE_TEST_SUITE_P(CheckCasesMemory, BehaviourTest, testing::ValuesIn(memory_behaviours),
                          behaviour_name);
-INSTANTIATE_TEST_SUITE_P(Memory, WithoutCgroupTest, testing::ValuesIn(memory_behaviours),
+INSTANTIATE_TEST_SUITE_P(CheckCasesMemory, WithoutCgroupTest, testing::ValuesIn(memory_behaviours),
                          behaviour_name);
-INSTANTIATE_TEST_SUITE_P(Time, WithoutCgroupTest,
+INSTANTIATE_TEST_SUITE_P(CheckCasesTime, WithoutCgroupTest,
                          testing::Values(times_out("spins-in-two-threads", "--time=0.6"),
                                          Behaviour{"sleeps-a-little", "--time=0.5", {}, ""},
                                          Behaviour{"leaves-an-escaped-child", "", {}, "", true}),
@@ -420,7 +420,7 @@ std::string behaviour_name(const testing::TestParamInfo<Behaviour>& instance)
     return name + (instance.param.mebibytes != 8 ? std::to_string(instance.param.mebibytes) : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Solution, BehaviourTest, testing::ValuesIn(behaviours), behaviour_name);
+INSTANTIATE_TEST_SUITE_P(CheckCases, BehaviourTest, testing::ValuesIn(behaviours), behaviour_name);
 
 #ifdef _WIN32
 bool under_wine()
@@ -581,7 +581,7 @@ const std::vector<Unusable> unusables = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Check, UnusableTest, testing::ValuesIn(unusables),
+INSTANTIATE_TEST_SUITE_P(CheckCases, UnusableTest, testing::ValuesIn(unusables),
                          [](const testing::TestParamInfo<Unusable>& instance) {
                              return std::string(instance.param.name);
                          });

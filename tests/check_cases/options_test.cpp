@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "options.hpp"
+#include "problem_facts.hpp"
 
 namespace {
 
@@ -54,7 +55,7 @@ check_cases::Limits with_time(long long milliseconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineTest,
+    Options, CommandLineTest,
     testing::Values(
         CommandLine{"TheSolutionAlone", {"./solution"}, defaults},
         CommandLine{"WholeSeconds", {"./solution", "2"}, with_time(2000)},
@@ -87,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(instance.param.name);
     });
 
-TEST(CommandLine, DefaultsToThePackagesLimitsAndTheJudgesOutput)
+TEST(Options, DefaultToThePackagesLimitsAndTheJudgesOutput)
 {
-    EXPECT_EQ(defaults.time, std::chrono::milliseconds(BRACKET_CASES_TIME_LIMIT_MS));
-    EXPECT_EQ(defaults.memory_bytes, BRACKET_CASES_MEMORY_LIMIT * mib);
-    EXPECT_EQ(defaults.output_bytes, BRACKET_CASES_OUTPUT_LIMIT * mib);
+    EXPECT_EQ(defaults.time, std::chrono::milliseconds(problem_facts::time_limit_ms));
+    EXPECT_EQ(defaults.memory_bytes, problem_facts::memory_limit_mib * mib);
+    EXPECT_EQ(defaults.output_bytes, problem_facts::output_limit_mib * mib);
 }
 
 }  // namespace

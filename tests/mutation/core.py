@@ -3,11 +3,11 @@
 src/windows_random.hpp) and check-cases' answer comparison
 (check/answer.cpp) proved by mutation against their unit tests. Each
 first-order mutant (mutants.py) is built with the objects of the build
-folder: first into core_probe.cpp, which prints what the code does over
-small inputs; a mutant whose print is the original's is equivalent. Every
-other one is linked with the unit tests of that code, which must fail, and
-each of those tests must kill some mutant, so that a test that lost its
-assertion shows. It prints the score and names each survivor with the first
+folder and linked with the unit tests of that code, which must fail; one
+that they let through is linked into core_probe.cpp, which prints what the
+code does over small inputs: a mutant whose print is the original's is
+equivalent, and any other survives. Each of those tests must kill some
+mutant, so that a test that lost its assertion shows. It prints the score and names each survivor with the first
 line of the probe's print that it changes.
 
 Usage: core.py SOURCE_DIR BUILD_DIR
@@ -35,8 +35,10 @@ TEST_SOURCES = ["tests/bracket_case_test.cpp", "tests/case_set_test.cpp",
                 "tests/windows_random_test.cpp", "tests/check_cases/answer_test.cpp"]
 TESTED_SUITES = ("GenerateCase", "ChooseCases", "WindowsRandom", "AnswerComparison", "AnswerWords")
 LIBRARIES = ["libbracket_cases_core.a", "check/libcheck_cases_core.a"]
-# Runs take some milliseconds: longer is a hang.
-SECONDS = 2
+PROBE = pathlib.Path(__file__).with_name("core_probe.cpp")
+# Runs take some milliseconds: a hundred times longer is a hang, which most
+# mutants that run on in a loop are, each at the cost of this wait.
+SECONDS = 0.5
 
 
 def compile_flags(command):
@@ -67,7 +69,26 @@ class Runner:
         self.compiler = compile_flags(self.command_of("check/answer.cpp"))[0]
         self.libraries = [str(build_dir / library) for library in LIBRARIES]
         self.test_objects = [self.object_of(source) for source in TEST_SOURCES]
+        # A mutant of a source is compiled with the headers that it
+        # includes precompiled, as its #include lines are never mutated; the
+        # test sources and the probe, which a mutant header is compiled
+        # into, with the system's headers that they include, GoogleTest's
+        # the slowest, in one header, as they are compiled alike.
+        tests = [self.source_dir / relative for relative in TEST_SOURCES] + [PROBE]
+        sources = {relative: ([self.source_dir / relative], "#include") for relative in MUTATED
+                   if relative.endswith(".cpp")}
+        sources["tests"] = (tests, "#include <")
+        with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+            built = pool.map(lambda item: self.precompile(item[0], *item[1]), sources.items())
+            self.headers = dict(zip(sources, built))
+        self.probe_header = self.headers.pop("tests")
+        self.headers.update({relative: self.probe_header for relative in TEST_SOURCES})
+        # gold links a mutant in a third of the time of the default linker,
+        # where there is one.
+        self.linker = ["-fuse-ld=gold"]
         self.probe = self.compile_probe(work, [])
+        if self.link(work / "gold", [self.probe]) is None:
+            self.linker = []
         probe = self.link(work / "probe", [self.probe])
         if probe is None:
             sys.exit(f"core: the probe does not link with the objects of {build_dir}")
@@ -81,21 +102,37 @@ class Runner:
         words = shlex.split(command)
         return str(pathlib.Path(directory, words[words.index("-o") + 1]))
 
+    def precompile(self, name, sources, included):
+        """A header NAME of the lines of SOURCES that start with INCLUDED,
+        precompiled with the flags of the first: most of the time a compile
+        takes is its headers'."""
+        header = self.work / "headers" / name / "included.hpp"
+        header.parent.mkdir(parents=True)
+        lines = dict.fromkeys(line for source in sources for line in source.read_text().splitlines()
+                              if line.lstrip().startswith(included))
+        header.write_text("".join(line + "\n" for line in lines))
+        flags = compile_flags(self.commands[sources[0].resolve()][0])
+        run(flags[:1] + [f"-iquote{sources[0].parent}"] + flags[1:] +
+            ["-x", "c++-header", str(header), "-o", f"{header}.gch"], check=True)
+        return header
+
     def compile(self, relative, source, output, include_first):
         flags = compile_flags(self.command_of(relative))
-        done = run(flags[:1] + [f"-iquote{include_first}"] + flags[1:] + ["-c", str(source), "-o", str(output)])
+        header = ["-include", str(self.headers[relative])] if relative in self.headers else []
+        done = run(flags[:1] + [f"-iquote{include_first}"] + flags[1:] + header +
+                   ["-c", str(source), "-o", str(output)])
         return output if done.returncode == 0 else None
 
     def compile_probe(self, folder, include_first):
         flags = compile_flags(self.command_of("tests/check_cases/answer_test.cpp"))
         output = folder / "probe.o"
         quote = [f"-iquote{include_first}"] if include_first else []
-        run(flags[:1] + quote + flags[1:] + ["-c", str(pathlib.Path(__file__).with_name("core_probe.cpp")),
-                                              "-o", str(output)], check=True)
+        header = ["-include", str(self.probe_header)]
+        run(flags[:1] + quote + flags[1:] + header + ["-c", str(PROBE), "-o", str(output)], check=True)
         return str(output)
 
     def link(self, output, objects):
-        done = run([self.compiler] + [str(o) for o in objects] + self.libraries +
+        done = run([self.compiler] + self.linker + [str(o) for o in objects] + self.libraries +
                    ["-lgtest_main", "-lgtest", "-pthread", "-o", str(output)])
         return output if done.returncode == 0 else None
 
@@ -156,6 +193,13 @@ class Runner:
             if built is None:
                 return "stillborn", ""
             probe, tests, extra = self.probe, self.test_objects, [built]
+        linked = self.link(folder / "tests", tests + extra)
+        if linked is None:
+            return "stillborn", ""
+        failures = self.failed_tests(linked)
+        if failures is None or failures:
+            return "killed", failures or []
+        # Only a mutant that the tests let through needs the probe.
         linked = self.link(folder / "probe", [probe] + extra)
         if linked is None:
             return "stillborn", ""
@@ -164,9 +208,6 @@ class Runner:
             return "equivalent", ""
         changed = next((line for line, was in zip(printed.splitlines(), self.expected.splitlines()) if line != was),
                        printed.splitlines()[-1])
-        failures = self.failed_tests(self.link(folder / "tests", tests + extra))
-        if failures is None or failures:
-            return "killed", failures or []
         return "survives", changed
 
 

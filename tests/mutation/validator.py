@@ -7,7 +7,8 @@ matter, or at the boundary lengths, is not equivalent; each of those must be
 killed by the package's own inputs (its valid inputs and its invalid
 inputs), and, where the validator's unit tests are given, fail one of them
 too, with each of those tests killing some mutant, so that a test that lost
-its assertion shows. It prints the score and names each survivor with an
+its assertion shows; the slowest of them runs only on the mutants that the
+others let through, and on others until it kills one. It prints the score and names each survivor with an
 input that kills it.
 
 Usage: validator.py SOURCE SHORTEST LONGEST DATA COMPILER [UNIT_TESTS]
@@ -27,8 +28,11 @@ import tempfile
 sys.dont_write_bytecode = True
 import mutants  # noqa: E402
 
-# The unit tests that run the validator.
+# The unit tests that run the validator, and the one of them that takes most
+# of their time, running it on each of 249 bytes: that one runs only on the
+# mutants that the others let through, and on others until it kills one.
 UNIT_TEST_FILTER = "Validator.*:*ValidatorJunkTest.*"
+SLOW_UNIT_TEST = "Validator.RejectsEveryOtherByte"
 
 HARNESS_TOP = r"""
 #include <cstdio>
@@ -250,11 +254,11 @@ def check(work, source_path, shortest, longest, data, compiler, unit_tests):
         failed = True
 
     if unit_tests:
-        def run_unit_tests(number):
-            report = work / f"unit-{number}.json"
+        def run_unit_tests(number, test_filter):
+            report = work / f"unit-{number}-{len(test_filter)}.json"
             environment = dict(os.environ, BRACKET_CASES_VALIDATOR=str(program),
                                BRACKET_CASES_MUTANT=number)
-            subprocess.run([unit_tests, f"--gtest_filter={UNIT_TEST_FILTER}",
+            subprocess.run([unit_tests, f"--gtest_filter={test_filter}",
                             f"--gtest_output=json:{report}"], env=environment,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
             results = mutants.gtest_report(report)
@@ -263,8 +267,28 @@ def check(work, source_path, shortest, longest, data, compiler, unit_tests):
 
         workers = len(os.sched_getaffinity(0))
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-            results = dict(zip(live, pool.map(run_unit_tests, live)))
-        all_tests = set(next(iter(results.values()))[0]) if results else set()
+            results = dict(zip(live, pool.map(lambda number: run_unit_tests(number, f"{UNIT_TEST_FILTER}-{SLOW_UNIT_TEST}"),
+                                              live)))
+            all_tests = set(next(iter(results.values()))[0]) if results else set()
+            # The slow test on the mutants that the others let through, then
+            # on the rest, a round of as many as run at once, until it kills one.
+            def run_slow_test(numbers):
+                killed = False
+                for number, (names, failures) in zip(numbers, pool.map(
+                        lambda number: run_unit_tests(number, SLOW_UNIT_TEST), numbers)):
+                    if SLOW_UNIT_TEST not in names:
+                        sys.exit(f"mutation: {unit_tests} has no test {SLOW_UNIT_TEST}")
+                    results[number] = (results[number][0], results[number][1] + failures)
+                    killed = killed or bool(failures)
+                return killed
+
+            others = [number for number in live if results[number][1]]
+            slow_killed = run_slow_test([number for number in live if not results[number][1]])
+            for at in range(0, len(others), workers):
+                if slow_killed:
+                    break
+                slow_killed = run_slow_test(others[at:at + workers])
+            all_tests.add(SLOW_UNIT_TEST)
         killers = set()
         unit_survivors = []
         for number, (_, failures) in results.items():
