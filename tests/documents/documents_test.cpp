@@ -203,6 +203,9 @@ std::vector<Rule> rules()
         {"longest_most", std::regex(R"(hand-written case, [0-9]+ characters, to ([0-9]+))")},
         {"longest_listed", std::regex(R"(longest hand-written case, ([0-9]+) characters)")},
         {"slow_from", std::regex(R"(submission below ([0-9]+) characters)")},
+        // The cases at the longest length, which the recursive solution
+        // is too deep for.
+        {"largest_cases", std::regex(R"(\bcases ([0-9]+(?:, [0-9]+)* and [0-9]+)\b)")},
         {"short_case_most", std::regex(R"(each case of at most ([0-9]+) characters)")},
         // The presets' names and folders; a length of fewer digits is an
         // example of the setter's own.
@@ -282,7 +285,9 @@ TEST(Documents, StateEachFactAsTheDescriptionGivesIt)
                         continue;
                     }
                     ++checked;
-                    const std::string value = (*match)[1];
+                    // A list as the facts write it: "32 and 33" is "32,33".
+                    const std::string value =
+                        std::regex_replace((*match)[1].str(), std::regex(", | and "), ",");
                     if (value != value_of(rule.fact)) {
                         wrong[rule.fact].insert(name);
                         ADD_FAILURE() << name << ":" << line + 1 << ": '" << (*match)[0]
