@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_list.hpp"
 #include "read_bytes.hpp"
 
 namespace {
@@ -107,7 +108,7 @@ std::string built_input(const std::string& number)
 // this test's own reading of both and not by the page's generator: a row
 // for each case beyond the ten, in the manifest's order, with its input
 // (a string as it is, the empty one as "(empty)", a long one by its
-// beginning) and its answer.
+// beginning), its answer, and what it is for as the case list says.
 TEST(Documents, TheCasesTableShowsTheManifestsCases)
 {
     std::vector<std::vector<std::string>> table;  // the cells of each row
@@ -136,11 +137,22 @@ TEST(Documents, TheCasesTableShowsTheManifestsCases)
     ASSERT_FALSE(listed.empty()) << "cases/manifest.txt lists no case beyond the ten";
     ASSERT_EQ(table.size(), listed.size())
         << "doc/cases.md's case table has another number of rows than the manifest has cases";
+    // What each case is for, as the build's case list has it from the
+    // manifest, which the page's generator must not add to or leave out;
+    // the page marks a case of one statement alone.
+    std::map<std::string, std::string> described;
+    for (const ListedCase& listed_case : read_case_list(fs::u8path(BRACKET_CASES_CASE_LIST))) {
+        described[std::to_string(listed_case.number)] =
+            listed_case.description + (listed_case.statements == "empty-string"
+                                           ? " (where the statement allows the empty string)"
+                                           : "");
+    }
     const std::regex literal(R"([()\[\]{}]+)");
     for (std::size_t at = 0; at < listed.size(); ++at) {
         const ManifestRow& row = listed[at];
         const std::vector<std::string>& cells = table[at];
-        ASSERT_GE(cells.size(), 3U) << "doc/cases.md's case table, row " << at + 1;
+        ASSERT_GE(cells.size(), 4U) << "doc/cases.md's case table, row " << at + 1;
+        EXPECT_EQ(cells[3], described[row.number]) << "case " << row.number << "'s description";
         EXPECT_EQ(cells[0], row.number) << "doc/cases.md's case table, row " << at + 1;
         EXPECT_EQ(cells[2], "`" + row.answer + "`") << "case " << row.number << "'s answer";
         if (std::regex_match(row.input, literal)) {
