@@ -218,6 +218,8 @@ std::vector<Rule> rules()
         // The cases at the longest length, which the recursive solution
         // is too deep for.
         {"largest_cases", std::regex(R"(\bcases ([0-9]+(?:, [0-9]+)* and [0-9]+)\b)")},
+        {"empty_string_cases", std::regex(R"(empty-case[\\/]([0-9]+)\.in\b)")},
+        {"empty_string_cases", std::regex(R"(`([0-9]+)\.ans` too)")},
         {"short_case_most", std::regex(R"(each case of at most ([0-9]+) characters)")},
         // The presets' names and folders; a length of fewer digits is an
         // example of the setter's own.

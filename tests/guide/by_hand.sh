@@ -35,8 +35,9 @@ done
 mkdir other
 cp -r judge other/
 (cd other && run_block add-empty-case)
-cmp other/judge/61.in <(printf '\n') || fail "add-empty-case made 61.in otherwise than empty"
-cmp other/judge/61.ans <(printf 'O\n') || fail "add-empty-case made 61.ans otherwise than O"
+for file in "$GUIDE_BUILD"/all-cases/empty-case/*.{in,ans}; do
+    cmp "$file" "other/judge/$(basename "$file")" || fail "add-empty-case made $(basename "$file") otherwise than the build"
+done
 rm -r other
 
 # check-cases on each solution: what it prints, and its status.
