@@ -29,17 +29,21 @@ trap clean_up EXIT
 
 # What each shipped file is, from the .deb's own files: the documents and
 # scripts are the source's, byte for byte (the licence as Debian's
-# copyright); the compressed ones, the problem packages and the cases are
-# the build's, and each manual page is its program's.
+# copyright); the compressed ones, the problem packages, the cases and the
+# script of the largest cases are the build's, and each manual page is its
+# program's.
 source=$(realpath "$(dirname "$0")/..")
 unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"
 doc=$unpacked/usr/share/doc/bracket-cases
-for file in README.md doc/{cases,judges,recipes,windows}.md copyright:LICENSE \
-    largest-cases.cmake:cases/largest-cases.cmake own-cases.cmake:cases/own-cases.cmake; do
+for file in README.md doc/{cases,judges,recipes,windows}.md copyright:LICENSE own-cases.cmake:cases/own-cases.cmake; do
     shipped=${file%%:*} from=${file#*:}
     cmp "$doc/$shipped" "$source/$from" || fail "the .deb's doc/bracket-cases/$shipped is not the source's $from"
 done
+# The script of the largest cases is written by the build, with their
+# numbers from the manifest.
+cmp "$doc/largest-cases.cmake" "$build/all-cases/largest-cases.cmake" ||
+    fail "the .deb's doc/bracket-cases/largest-cases.cmake is not the build's"
 cmp "$doc/changelog.gz" "$build/changelog.gz" || fail "the .deb's changelog.gz is not the build's"
 for page in bracket-cases check-cases; do
     cmp "$unpacked/usr/share/man/man1/$page.1.gz" "$build/$page.1.gz" || fail "the .deb's $page.1.gz is not the build's"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: it holds one folder with just the files doc/windows.md
-# names; its documents and scripts are the source's, byte for byte; its
+# names; its documents and scripts are the source's, byte for byte, but the
+# script of the largest cases, which is the Linux build's; its
 # program has no debug sections and writes the cases under Wine; and its
 # problem packages and the cases beyond the ten are those that a Linux
 # build of the same source makes, named as that build's facts name the
@@ -35,10 +36,14 @@ diff <(cd "$folder" && find . -mindepth 1 -maxdepth 1 | sort) \
 diff <(cd "$folder/doc" && ls) <(printf '%s\n' cases.md judges.md recipes.md windows.md) || fail "doc/ holds other pages"
 # Each document and script is its source's copy, byte for byte: a file under
 # another's name is no copy.
-for file in LICENSE README.md doc/{cases,judges,recipes,windows}.md cases/largest-cases.cmake cases/own-cases.cmake; do
+for file in LICENSE README.md doc/{cases,judges,recipes,windows}.md cases/own-cases.cmake; do
     shipped=${file#cases/}
     cmp "$folder/$shipped" "$file" || fail "the zip's $shipped is not the source's $file"
 done
+# The script of the largest cases is written by the build, with their
+# numbers from the manifest: the same as the Linux build's.
+cmp "$folder/largest-cases.cmake" build/problem/all-cases/largest-cases.cmake ||
+    fail "the zip's largest-cases.cmake is not the Linux build's"
 
 for package in "$problem.zip" 2025-09/"$problem.zip" {dmoj,cms/italy_yaml,cms/tps_task,polygon,hydro,qduoj}/"$problem.zip"; do
     cmp "$folder/$package" "build/problem/$package" || fail "the zip's $package is not the Linux build's"
