@@ -75,26 +75,12 @@ endif()
 # solution.h written in, since a judge takes one file.
 include("${CMAKE_CURRENT_LIST_DIR}/solutions/headers.cmake")
 file(READ "${SOLUTIONS}/solution.h" shared_header)
-file(STRINGS "${HEADERS}" header_lines)
+read_solution_headers("${HEADERS}")
 file(GLOB sources RELATIVE "${SOLUTIONS}" "${SOLUTIONS}/*.c")
 foreach(source IN LISTS sources)
     get_filename_component(name "${source}" NAME_WE)
-    # The cases that each header line names and these data hold.
-    foreach(label IN ITEMS "Caught by" "Prints nothing on" "Exercised by" "Too slow on")
-        string(MAKE_C_IDENTIFIER "${label}" line)
-        set(${line} "")
-        foreach(header_line IN LISTS header_lines)
-            if(header_line MATCHES "^${name}\t${label}\t(.*)$")
-                string(REPLACE " " ";" named "${CMAKE_MATCH_1}")
-                foreach(number IN LISTS named)
-                    if(number IN_LIST numbers)
-                        list(APPEND ${line} ${number})
-                    endif()
-                endforeach()
-            endif()
-        endforeach()
-    endforeach()
-    submissions_folder("${numbers}" "${Caught_by}" "${Exercised_by}" "${Too_slow_on}" verdict)
+    submissions_folder("${numbers}" "${solution_${name}_caught}" "${solution_${name}_exercised}"
+                       "${solution_${name}_slow}" verdict)
     # A slow solution's time grows with the square of the length: below
     # SLOW_FROM it comes too close to the time limit, and stays out.
     if(verdict STREQUAL "" OR (verdict STREQUAL "time_limit_exceeded" AND LONGEST LESS SLOW_FROM))
@@ -108,7 +94,8 @@ foreach(source IN LISTS sources)
     # read from the tag to the end of its line. DOMjudge takes the legacy
     # package; BAPCtools calls no output a wrong answer, and warns that it
     # ignores the tag.
-    if(FORMAT STREQUAL "legacy" AND verdict STREQUAL "wrong_answer" AND Prints_nothing_on)
+    any_case_held("${numbers}" "${solution_${name}_silent}" silent_here)
+    if(FORMAT STREQUAL "legacy" AND verdict STREQUAL "wrong_answer" AND silent_here)
         string(PREPEND text "// @EXPECTED_RESULTS@: WRONG-ANSWER, NO-OUTPUT\n")
     endif()
     file(WRITE "${PACKAGE}/submissions/${verdict}/${source}" "${text}")

@@ -39,6 +39,18 @@ function(write_solution_headers output prose_output)
     file(CONFIGURE OUTPUT "${prose_output}" CONTENT "${prose_lines}" @ONLY)
 endfunction()
 
+# Whether any of the cases NAMED is among the cases NUMBERS that a package
+# holds, ON or OFF in VARIABLE.
+function(any_case_held numbers named variable)
+    set(held OFF)
+    foreach(number IN LISTS named)
+        if(number IN_LIST numbers)
+            set(held ON)
+        endif()
+    endforeach()
+    set(${variable} ${held} PARENT_SCOPE)
+endfunction()
+
 # The folder of a package's submissions that a C solution goes in, in
 # VARIABLE, as the package sorts them: the package holds the cases NUMBERS,
 # and the solution's header names CAUGHT, EXERCISED and SLOW as the cases it
@@ -47,12 +59,7 @@ endfunction()
 # package exercises stays out: VARIABLE is empty.
 function(submissions_folder numbers caught exercised slow variable)
     foreach(label IN ITEMS caught exercised slow)
-        set(held_${label} OFF)
-        foreach(number IN LISTS ${label})
-            if(number IN_LIST numbers)
-                set(held_${label} ON)
-            endif()
-        endforeach()
+        any_case_held("${numbers}" "${${label}}" held_${label})
     endforeach()
     if(held_exercised)
         set(folder "")
@@ -64,4 +71,38 @@ function(submissions_folder numbers caught exercised slow variable)
         set(folder accepted)
     endif()
     set(${variable} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# read_solution_headers(FILE): what FILE, as write_solution_headers() wrote
+# it, says of each solution, in the caller's scope: solution_names, and for
+# each NAME the cases that its header's lines name, in solution_NAME_caught
+# (Caught by), solution_NAME_silent (Prints nothing on),
+# solution_NAME_exercised (Exercised by), solution_NAME_slow (Too slow on)
+# and solution_NAME_deep (Too deep for), each empty where the header has no
+# such line or it says none.
+function(read_solution_headers file)
+    set(short_Caught_by caught)
+    set(short_Prints_nothing_on silent)
+    set(short_Exercised_by exercised)
+    set(short_Too_slow_on slow)
+    set(short_Too_deep_for deep)
+    file(STRINGS "${file}" header_lines)
+    set(names "")
+    foreach(header_line IN LISTS header_lines)
+        string(REGEX MATCH "^([^\t]*)\t([^\t]*)\t(.*)$" unused "${header_line}")
+        set(name "${CMAKE_MATCH_1}")
+        string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_2}" label)
+        set(named "${CMAKE_MATCH_3}")
+        if(NOT name IN_LIST names)
+            list(APPEND names ${name})
+            foreach(short IN ITEMS caught silent exercised slow deep)
+                set(solution_${name}_${short} "" PARENT_SCOPE)
+            endforeach()
+        endif()
+        if(NOT named STREQUAL "none")
+            string(REPLACE " " ";" named "${named}")
+            set(solution_${name}_${short_${label}} "${named}" PARENT_SCOPE)
+        endif()
+    endforeach()
+    set(solution_names "${names}" PARENT_SCOPE)
 endfunction()
